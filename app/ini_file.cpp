@@ -1,0 +1,237 @@
+#include "ini_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::string Utf8(const wxString& s) {
+    const wxScopedCharBuffer buf = s.utf8_str();
+    return std::string(buf.data(), buf.length());
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    out.clear();
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    std::fclose(f);
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    LoadLocked();
+}
+
+IniFile::Line IniFile::ParseLine(const std::string& raw) {
+    Line line;
+    line.raw = raw;
+    std::string t = Trim(raw);
+    if (t.empty() || t[0] == ';' || t[0] == '#')
+        return line;
+    if (t[0] == '[') {
+        size_t close = t.find(']');
+        if (close != std::string::npos) {
+            line.kind = Line::Section;
+            line.section = Trim(t.substr(1, close - 1));
+        }
+        return line;
+    }
+    size_t eq = raw.find('=');
+    if (eq == std::string::npos)
+        return line;
+    line.kind = Line::Key;
+    line.key = Trim(raw.substr(0, eq));
+    line.valueStart = eq + 1;
+    return line;
+}
+
+void IniFile::LoadLocked() {
+    lines_.clear();
+    endsWithNewline_ = true;
+    std::string text;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        seenSize_ = st.st_size;
+        seenMtimeNs_ = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        seenInode_ = static_cast<long long>(st.st_ino);
+    } else {
+        seenSize_ = seenMtimeNs_ = seenInode_ = -1;
+    }
+    if (!ReadWholeFile(path_, text))
+        return;
+    // A byte-order mark written by another editor is not part of the first line.
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) {
+            lines_.push_back(ParseLine(text.substr(pos)));
+            endsWithNewline_ = false;
+            break;
+        }
+        std::string raw = text.substr(pos, nl - pos);
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        lines_.push_back(ParseLine(raw));
+        pos = nl + 1;
+    }
+}
+
+void IniFile::ReloadIfChangedLocked() {
+    struct stat st {};
+    long long size = -1, mtime = -1, inode = -1;
+    if (::stat(path_.c_str(), &st) == 0) {
+        size = st.st_size;
+        mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        inode = static_cast<long long>(st.st_ino);
+    }
+    if (size != seenSize_ || mtime != seenMtimeNs_ || inode != seenInode_)
+        LoadLocked();
+}
+
+std::optional<wxString> IniFile::Read(const wxString& section, const wxString& key) const {
+    const std::string s = Utf8(section), k = Utf8(key);
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool inSection = false;
+    for (const Line& line : lines_) {
+        if (line.kind == Line::Section)
+            inSection = SameName(line.section, s);
+        else if (inSection && line.kind == Line::Key && SameName(line.key, k))
+            return wxString::FromUTF8(Trim(line.raw.substr(line.valueStart)));
+    }
+    return std::nullopt;
+}
+
+bool IniFile::Write(const wxString& section, const wxString& key, const wxString& value) {
+    const std::string s = Utf8(section), k = Utf8(key);
+    std::string v = Utf8(value);
+    // A line break inside a value would start a new line in the file.
+    for (char& c : v)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReloadIfChangedLocked();
+    const std::string before = TextLocked();
+
+    size_t sectionAt = lines_.size();
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && SameName(lines_[i].section, s)) {
+            sectionAt = i;
+            break;
+        }
+    if (sectionAt == lines_.size()) {
+        lines_.push_back(ParseLine("[" + s + "]"));
+        lines_.push_back(ParseLine(k + "=" + v));
+    } else {
+        size_t end = sectionAt + 1;
+        size_t lastKey = sectionAt;
+        bool done = false;
+        for (; end < lines_.size() && lines_[end].kind != Line::Section; ++end) {
+            if (lines_[end].kind != Line::Key)
+                continue;
+            if (SameName(lines_[end].key, k)) {
+                lines_[end] = ParseLine(lines_[end].key + "=" + v);
+                done = true;
+                break;
+            }
+            lastKey = end;
+        }
+        if (!done)
+            lines_.insert(lines_.begin() + static_cast<long>(lastKey + 1), ParseLine(k + "=" + v));
+    }
+    const std::string after = TextLocked();
+    if (after == before)
+        return true;
+    return SaveLocked(after);
+}
+
+std::string IniFile::TextLocked() const {
+    std::string out;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i].raw;
+        if (i + 1 < lines_.size() || endsWithNewline_)
+            out += '\n';
+    }
+    return out;
+}
+
+std::string IniFile::Text() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return TextLocked();
+}
+
+bool IniFile::SaveLocked(const std::string& text) {
+    // Temporary file in the same folder, flushed to disk, then renamed over the old file:
+    // a crash leaves either the old or the new file, never a half-written one.
+    std::string tmp = path_ + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(path_.c_str(), &st) == 0)
+        mode = st.st_mode & 07777;
+    ::fchmod(fd, mode);
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(tmp.c_str(), path_.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    std::string dir = path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
+    if (dir.empty())
+        dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    if (::stat(path_.c_str(), &st) == 0) {
+        seenSize_ = st.st_size;
+        seenMtimeNs_ = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        seenInode_ = static_cast<long long>(st.st_ino);
+    }
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// An INI file kept in memory and written back whole.
+// - Values are read whole, whatever their length.
+// - Section and key names compare case-insensitively (ASCII).
+// - Lines we do not understand (comments, foreign keys and sections) are kept as they are.
+// - Each Write rewrites the file atomically (temporary file, fsync, rename) and only when the
+//   content changes; a file changed by someone else since we last saw it is read again first.
+// - One mutex serialises every call, so the GUI and refresh threads may share an instance.
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+
+    const std::string& Path() const { return path_; }
+
+    // The value of section/key, or nothing when the key is missing.
+    std::optional<wxString> Read(const wxString& section, const wxString& key) const;
+
+    // Sets section/key to value and writes the file when that changed its content.
+    // Returns false when the file could not be written (the value is kept in memory).
+    bool Write(const wxString& section, const wxString& key, const wxString& value);
+
+    // The whole text the file would hold (for tests and benchmarks).
+    std::string Text() const;
+
+private:
+    struct Line {
+        std::string raw;     // the line as in the file, without its line break
+        std::string section; // for a section header: its name
+        std::string key;     // for a key line: its name
+        size_t valueStart = 0;
+        enum Kind { Other, Section, Key } kind = Other;
+    };
+
+    void LoadLocked();
+    void ReloadIfChangedLocked();
+    bool SaveLocked(const std::string& text);
+    std::string TextLocked() const;
+    static Line ParseLine(const std::string& raw);
+
+    std::string path_;
+    std::vector<Line> lines_;
+    bool endsWithNewline_ = true;
+    // What we last read or wrote, to notice changes by other programs.
+    long long seenSize_ = -1;
+    long long seenMtimeNs_ = -1;
+    long long seenInode_ = -1;
+    mutable std::mutex mutex_;
+};

@@ -1,0 +1,47 @@
+#include "app/my_app.h"
+
+#include "app/settings.h"
+#include "ui/main/form_main.h"
+
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+long MainWindowStyle(bool noBorder, bool alwaysTop) {
+    long style = wxFRAME_NO_TASKBAR | wxTAB_TRAVERSAL | wxCLIP_CHILDREN;
+    if (alwaysTop)
+        style |= wxSTAY_ON_TOP;
+    if (noBorder)
+        style |= wxBORDER_NONE;
+    else
+        style |= wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+    return style;
+}
+
+bool MyApp::OnInit() {
+    if (!wxApp::OnInit())
+        return false;
+
+    checker_ = std::make_unique<wxSingleInstanceChecker>();
+    checker_->Create(wxString::Format("Halvic-%s", wxGetUserId()));
+    if (checker_->IsAnotherRunning()) {
+        wxMessageBox(wxString::FromUTF8("您已经打开了Tickora,请不要重复打开"), "Tickora", wxOK | wxICON_INFORMATION);
+        return false;
+    }
+
+    wxImage::AddHandler(new wxPNGHandler);
+
+    Settings& settings = Settings::Instance();
+
+    mainWindow_ = new FormMain("Tickora", wxPoint(settings.GetFormX(), settings.GetFormY()),
+                               wxSize(settings.GetWidth(), settings.GetHeight()),
+                               MainWindowStyle(settings.GetNoBorder(), settings.GetAlwaysTop()));
+    mainWindow_->Show();
+    return true;
+}
+
+int MyApp::OnExit() {
+    checker_.reset();
+    Settings::Destroy();
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/app.h>
+#include <wx/snglinst.h>
+
+#include <memory>
+
+class FormMain;
+
+// The application object: refuses a second copy per user, checks the version, prepares the
+// settings and the quote store, and opens the main window.
+class MyApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+    FormMain* GetMainWindow() const { return mainWindow_; }
+
+private:
+    std::unique_ptr<wxSingleInstanceChecker> checker_;
+    FormMain* mainWindow_ = nullptr;
+};
+
+wxDECLARE_APP(MyApp);
+
+// The main window's style from NoBorder and AlwaysTop (also used for the detail window).
+long MainWindowStyle(bool noBorder, bool alwaysTop);

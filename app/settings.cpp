@@ -1,0 +1,313 @@
+#include "settings.h"
+
+#include "app/secret_box.h"
+#include "app/settings_paths.h"
+#include "market/quote_format.h"
+
+namespace {
+
+std::unique_ptr<Settings>& InstanceSlot() {
+    static std::unique_ptr<Settings> instance;
+    return instance;
+}
+
+std::mutex& InstanceMutex() {
+    static std::mutex m;
+    return m;
+}
+
+wxString BoolText(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+Settings& Settings::Instance() {
+    std::lock_guard<std::mutex> lock(InstanceMutex());
+    auto& slot = InstanceSlot();
+    if (!slot)
+        slot = std::make_unique<Settings>(SettingsFilePath());
+    return *slot;
+}
+
+void Settings::Destroy() {
+    std::lock_guard<std::mutex> lock(InstanceMutex());
+    InstanceSlot().reset();
+}
+
+void Settings::Install(std::unique_ptr<Settings> settings) {
+    std::lock_guard<std::mutex> lock(InstanceMutex());
+    InstanceSlot() = std::move(settings);
+}
+
+int Settings::ReadInt(const char* section, const char* key, int def) const {
+    auto text = ini_.Read(section, key);
+    if (!text)
+        return def;
+    return ParseLeadingInt(*text);
+}
+
+bool Settings::ReadBool(const char* section, const char* key, bool def) const {
+    const wxString text = ini_.Read(section, key).value_or(BoolText(def));
+    return text == "True" || text == "true";
+}
+
+wxString Settings::ReadText(const char* section, const char* key, const char* def) const {
+    return ini_.Read(section, key).value_or(wxString::FromUTF8(def));
+}
+
+Settings::Settings(const std::string& iniPath) : ini_(iniPath) {
+    watchList_ = ReadText("Stock", "Code", "");
+#define TICKORA_LOAD_INT(section, key, def) m_##key = ReadInt(#section, #key, def);
+#define TICKORA_LOAD_BOOL(section, key, def) m_##key = ReadBool(#section, #key, def);
+#define TICKORA_LOAD_TEXT(section, key, def) m_##key = ReadText(#section, #key, def);
+    TICKORA_INT_KEYS(TICKORA_LOAD_INT)
+    TICKORA_BOOL_KEYS(TICKORA_LOAD_BOOL)
+    TICKORA_TEXT_KEYS(TICKORA_LOAD_TEXT)
+    TICKORA_MAIN_LAYOUT_KEYS(TICKORA_LOAD_INT)
+    TICKORA_DETAIL_LAYOUT_KEYS(TICKORA_LOAD_INT)
+#undef TICKORA_LOAD_INT
+#undef TICKORA_LOAD_BOOL
+#undef TICKORA_LOAD_TEXT
+    alerts_ = ParseAlertRecords(ReadText("Stock", "Notification", ""));
+    costs_ = ParseCosts(ReadText("Stock", "Cost", ""));
+    const wxString stored = ReadText("Network", "ProxyPassword", "");
+    // A value that does not open is a password stored in clear by hand.
+    m_ProxyPassword = UnprotectSecret(stored).value_or(stored);
+}
+
+void Settings::WriteLocked(const char* section, const char* key, const wxString& value) {
+    ini_.Write(section, key, value); // a failed write keeps the value for this run
+}
+
+#define TICKORA_DEFINE_INT(section, key, def)                                                             \
+    int Settings::Get##key() const {                                                                      \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        return m_##key;                                                                                   \
+    }                                                                                                     \
+    void Settings::Set##key(int value) {                                                                  \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        m_##key = value;                                                                                  \
+        WriteLocked(#section, #key, FormatInt(value));                                                    \
+    }
+#define TICKORA_DEFINE_BOOL(section, key, def)                                                            \
+    bool Settings::Get##key() const {                                                                     \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        return m_##key;                                                                                   \
+    }                                                                                                     \
+    void Settings::Set##key(bool value) {                                                                 \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        m_##key = value;                                                                                  \
+        WriteLocked(#section, #key, BoolText(value));                                                     \
+    }
+#define TICKORA_DEFINE_TEXT(section, key, def)                                                            \
+    wxString Settings::Get##key() const {                                                                 \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        return m_##key;                                                                                   \
+    }                                                                                                     \
+    void Settings::Set##key(const wxString& value) {                                                      \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        m_##key = value;                                                                                  \
+        WriteLocked(#section, #key, value);                                                               \
+    }
+#define TICKORA_DEFINE_GEOMETRY(section, key, def)                                                        \
+    int Settings::Get##key() const {                                                                      \
+        std::lock_guard<std::mutex> lock(mutex_);                                                         \
+        return m_##key;                                                                                   \
+    }
+TICKORA_INT_KEYS(TICKORA_DEFINE_INT)
+TICKORA_BOOL_KEYS(TICKORA_DEFINE_BOOL)
+TICKORA_TEXT_KEYS(TICKORA_DEFINE_TEXT)
+TICKORA_MAIN_LAYOUT_KEYS(TICKORA_DEFINE_GEOMETRY)
+TICKORA_DETAIL_LAYOUT_KEYS(TICKORA_DEFINE_GEOMETRY)
+#undef TICKORA_DEFINE_INT
+#undef TICKORA_DEFINE_BOOL
+#undef TICKORA_DEFINE_TEXT
+#undef TICKORA_DEFINE_GEOMETRY
+
+wxString Settings::GetProxyPassword() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return m_ProxyPassword;
+}
+
+void Settings::SetProxyPassword(const wxString& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    m_ProxyPassword = value;
+    if (value.empty()) {
+        WriteLocked("Network", "ProxyPassword", "");
+        return;
+    }
+    // Never store the password in clear: when it cannot be protected, nothing is written.
+    if (auto boxed = ProtectSecret(value))
+        WriteLocked("Network", "ProxyPassword", *boxed);
+}
+
+wxString Settings::GetLatestVersion() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return m_LatestVersion;
+}
+
+void Settings::SetLatestVersion(const wxString& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    m_LatestVersion = value;
+}
+
+wxDateTime Settings::TimeOnDay(const wxDateTime& day, const wxString& hhmmss) {
+    const wxString text = day.Format("%Y-%m-%d ") + hhmmss;
+    wxDateTime when;
+    wxString::const_iterator end;
+    if (!when.ParseFormat(text, "%Y-%m-%d %H:%M:%S", &end) || end != text.end())
+        return wxDateTime();
+    return when;
+}
+
+wxDateTime Settings::MFromToday() const { return TimeOnDay(wxDateTime::Today(), GetMFrom()); }
+wxDateTime Settings::MToToday() const { return TimeOnDay(wxDateTime::Today(), GetMTo()); }
+wxDateTime Settings::LFromToday() const { return TimeOnDay(wxDateTime::Today(), GetLFrom()); }
+wxDateTime Settings::LToToday() const { return TimeOnDay(wxDateTime::Today(), GetLTo()); }
+
+void Settings::SaveMainWindowLayout(const MainWindowLayout& layout) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto save = [this](const char* key, int loaded, int now) {
+        if (now != loaded)
+            WriteLocked("UI", key, FormatInt(now));
+    };
+    save("Height", m_Height, layout.height);
+    save("Width", m_Width, layout.width);
+    save("FormX", m_FormX, layout.x);
+    save("FormY", m_FormY, layout.y);
+    save("CodeWidth", m_CodeWidth, layout.codeWidth);
+    save("NameWidth", m_NameWidth, layout.nameWidth);
+    save("PriceWidth", m_PriceWidth, layout.priceWidth);
+    save("PercWidth", m_PercWidth, layout.percWidth);
+}
+
+void Settings::SaveDetailWindowLayout(const DetailWindowLayout& layout) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto save = [this](const char* key, int loaded, int now) {
+        if (now != loaded)
+            WriteLocked("UI", key, FormatInt(now));
+    };
+    save("DetailFormHeight", m_DetailFormHeight, layout.height);
+    save("DetailFormWidth", m_DetailFormWidth, layout.width);
+    save("DetailFormX", m_DetailFormX, layout.x);
+    save("DetailFormY", m_DetailFormY, layout.y);
+}
+
+// ---- watch list ----
+
+void Settings::StoreWatchListLocked(const wxString& text) {
+    if (text != watchList_) {
+        watchList_ = text;
+        ++watchListVersion_;
+    }
+    WriteLocked("Stock", "Code", watchList_);
+}
+
+wxString Settings::GetWatchList() { return GetWatchListSnapshot().text; }
+
+WatchListSnapshot Settings::GetWatchListSnapshot() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    StoreWatchListLocked(NormaliseWatchList(watchList_));
+    return {watchList_, watchListVersion_};
+}
+
+void Settings::SetWatchList(const wxString& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (text != watchList_)
+        StoreWatchListLocked(text);
+}
+
+bool Settings::SetWatchListIfUnchanged(const wxString& text, std::uint64_t version) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (version != watchListVersion_)
+        return false;
+    if (text != watchList_)
+        StoreWatchListLocked(text);
+    return true;
+}
+
+bool Settings::AddStocks(const std::vector<StockCode>& codes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    wxString list = NormaliseWatchList(watchList_);
+    if (list != watchList_) {
+        watchList_ = list;
+        ++watchListVersion_;
+    }
+    if (!AppendCodes(list, codes))
+        return false;
+    StoreWatchListLocked(list);
+    return true;
+}
+
+bool Settings::RemoveStock(const StockCode& code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    StoreWatchListLocked(RemoveCode(watchList_, code));
+    costs_.erase(code);
+    WriteCostsLocked();
+    DropAlertType(alerts_, code, 0);
+    WriteAlertsLocked();
+    return true;
+}
+
+void Settings::MoveStock(int index, int delta) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    StoreWatchListLocked(MoveCode(watchList_, index, delta));
+}
+
+wxString Settings::GetNeteaseList() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ToNeteaseList(watchList_);
+}
+
+// ---- costs ----
+
+void Settings::WriteCostsLocked() { WriteLocked("Stock", "Cost", EncodeCosts(costs_)); }
+
+wxString Settings::GetCost(const StockCode& code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = costs_.find(code);
+    return it == costs_.end() ? wxString() : it->second;
+}
+
+void Settings::SetCost(const StockCode& code, const wxString& cost) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cost.empty())
+        costs_.erase(code);
+    else
+        costs_[code] = cost;
+    WriteCostsLocked();
+}
+
+// ---- alerts ----
+
+void Settings::WriteAlertsLocked() { WriteLocked("Stock", "Notification", EncodeAlertRecords(alerts_)); }
+
+std::vector<AlertRecord> Settings::GetAlertRecords() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return alerts_;
+}
+
+AlertRecord Settings::GetAlertRecord(const StockCode& code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const AlertRecord& r : alerts_)
+        if (r.code == code)
+            return r;
+    return {};
+}
+
+void Settings::SetAlertRecord(const AlertRecord& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    StoreAlertRecord(alerts_, record);
+    WriteAlertsLocked();
+}
+
+void Settings::RemoveAlertType(const StockCode& code, int type) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    DropAlertType(alerts_, code, type);
+    WriteAlertsLocked();
+}
+
+void Settings::AddAlertCondition(const StockCode& code, const AlertCondition& condition) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    AppendAlertCondition(alerts_, code, condition);
+    WriteAlertsLocked();
+}

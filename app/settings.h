@@ -1,0 +1,151 @@
+#pragma once
+
+#include "app/ini_file.h"
+#include "app/settings_keys.h"
+#include "app/stock_records.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// The DataSource setting: 1 selects NetEase, any other value Sina.
+enum QuoteSource { QuoteSourceSina = 0, QuoteSourceNetease = 1 };
+
+// Geometry of the main window and the widths of its list columns 1 to 4, as saved on close.
+struct MainWindowLayout {
+    int height = 0, width = 0, x = 0, y = 0;
+    int codeWidth = 0, nameWidth = 0, priceWidth = 0, percWidth = 0;
+};
+
+struct DetailWindowLayout {
+    int height = 0, width = 0, x = 0, y = 0;
+};
+
+// The watch list together with a number that changes whenever the list changes, so that a
+// fetch can tell whether the GUI changed the list while its request was out.
+struct WatchListSnapshot {
+    wxString text;
+    std::uint64_t version = 0;
+};
+
+// Every persistent option, loaded once from the INI file; each setter writes its key at once.
+// Safe to use from the GUI and refresh threads: values and lists sit behind one lock.
+class Settings {
+public:
+    explicit Settings(const std::string& iniPath);
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The single object, built on first use from the settings file's usual location.
+    static Settings& Instance();
+    // Destroys the single object (at exit); the next Instance() builds a new one.
+    static void Destroy();
+    // Makes the given object the single one (tests use a private file).
+    static void Install(std::unique_ptr<Settings> settings);
+
+    const std::string& GetPath() const { return ini_.Path(); }
+
+#define TICKORA_DECLARE_INT(section, key, def)                                                            \
+    int Get##key() const;                                                                                 \
+    void Set##key(int value);
+#define TICKORA_DECLARE_BOOL(section, key, def)                                                           \
+    bool Get##key() const;                                                                                \
+    void Set##key(bool value);
+#define TICKORA_DECLARE_TEXT(section, key, def)                                                           \
+    wxString Get##key() const;                                                                            \
+    void Set##key(const wxString& value);
+#define TICKORA_DECLARE_GEOMETRY(section, key, def) int Get##key() const;
+    TICKORA_INT_KEYS(TICKORA_DECLARE_INT)
+    TICKORA_BOOL_KEYS(TICKORA_DECLARE_BOOL)
+    TICKORA_TEXT_KEYS(TICKORA_DECLARE_TEXT)
+    TICKORA_MAIN_LAYOUT_KEYS(TICKORA_DECLARE_GEOMETRY)
+    TICKORA_DETAIL_LAYOUT_KEYS(TICKORA_DECLARE_GEOMETRY)
+#undef TICKORA_DECLARE_INT
+#undef TICKORA_DECLARE_BOOL
+#undef TICKORA_DECLARE_TEXT
+#undef TICKORA_DECLARE_GEOMETRY
+
+    // Held in memory in clear; stored protected for the current user.
+    wxString GetProxyPassword() const;
+    void SetProxyPassword(const wxString& value);
+
+    QuoteSource GetQuoteSource() const { return GetDataSource() == 1 ? QuoteSourceNetease : QuoteSourceSina; }
+
+    // Today's local date at the stored trading period time; invalid when the time does not parse.
+    wxDateTime MFromToday() const;
+    wxDateTime MToToday() const;
+    wxDateTime LFromToday() const;
+    wxDateTime LToToday() const;
+    // The same for a given day (the refresh rule and tests use it).
+    static wxDateTime TimeOnDay(const wxDateTime& day, const wxString& hhmmss);
+
+    // Write each geometry key only when it differs from the value loaded at start-up.
+    void SaveMainWindowLayout(const MainWindowLayout& layout);
+    void SaveDetailWindowLayout(const DetailWindowLayout& layout);
+
+    wxString GetVersion() const { return "1.0.1.4"; }
+    wxString GetLatestVersion() const;
+    void SetLatestVersion(const wxString& value);
+
+    // Watch list ("Code"). All of these run under one lock.
+    wxString GetWatchList();
+    WatchListSnapshot GetWatchListSnapshot();
+    void SetWatchList(const wxString& text);
+    // SetWatchList, but only when the list is still the one of the snapshot's version.
+    bool SetWatchListIfUnchanged(const wxString& text, std::uint64_t version);
+    bool AddStocks(const std::vector<StockCode>& codes);
+    bool RemoveStock(const StockCode& code);
+    void MoveStock(int index, int delta);
+    wxString GetNeteaseList();
+
+    // Costs ("Cost").
+    wxString GetCost(const StockCode& code) const;
+    void SetCost(const StockCode& code, const wxString& cost);
+
+    // Alert records ("Notification").
+    std::vector<AlertRecord> GetAlertRecords() const;
+    AlertRecord GetAlertRecord(const StockCode& code) const;
+    void SetAlertRecord(const AlertRecord& record);
+    void RemoveAlertType(const StockCode& code, int type);
+    void AddAlertCondition(const StockCode& code, const AlertCondition& condition);
+
+    // Run-time values shared by the windows; never written to the file. GUI thread only.
+    bool mainDocked = false;
+    bool detailDocked = false;
+    wxDateTime lastRefreshTime;
+
+private:
+    int ReadInt(const char* section, const char* key, int def) const;
+    bool ReadBool(const char* section, const char* key, bool def) const;
+    wxString ReadText(const char* section, const char* key, const char* def) const;
+    void WriteLocked(const char* section, const char* key, const wxString& value);
+    void StoreWatchListLocked(const wxString& text);
+    void WriteCostsLocked();
+    void WriteAlertsLocked();
+
+    IniFile ini_;
+    mutable std::mutex mutex_;
+
+#define TICKORA_MEMBER_INT(section, key, def) int m_##key = def;
+#define TICKORA_MEMBER_BOOL(section, key, def) bool m_##key = def;
+#define TICKORA_MEMBER_TEXT(section, key, def) wxString m_##key;
+    TICKORA_INT_KEYS(TICKORA_MEMBER_INT)
+    TICKORA_BOOL_KEYS(TICKORA_MEMBER_BOOL)
+    TICKORA_TEXT_KEYS(TICKORA_MEMBER_TEXT)
+    TICKORA_MAIN_LAYOUT_KEYS(TICKORA_MEMBER_INT)
+    TICKORA_DETAIL_LAYOUT_KEYS(TICKORA_MEMBER_INT)
+#undef TICKORA_MEMBER_INT
+#undef TICKORA_MEMBER_BOOL
+#undef TICKORA_MEMBER_TEXT
+
+    wxString m_ProxyPassword;
+    wxString m_LatestVersion;
+    wxString watchList_;
+    std::uint64_t watchListVersion_ = 0;
+    CostMap costs_;
+    std::vector<AlertRecord> alerts_;
+};

@@ -1,0 +1,18 @@
+# Writes every PNG of INPUTS into OUT as a byte array with its name, e.g. ICON_LOGO for
+# resources/icon_logo.png. Looked up at run time with FindResource("ICON_LOGO").
+string(REPLACE "\"" "" INPUTS "${INPUTS}")
+set(body "// Generated from resources/*.png; do not edit.\n#include \"resources/resources.h\"\n#include <cstring>\n\nnamespace {\n")
+set(table "")
+foreach(png ${INPUTS})
+    get_filename_component(stem ${png} NAME_WE)
+    string(TOUPPER ${stem} name)
+    file(READ ${png} hex HEX)
+    string(LENGTH "${hex}" hexlen)
+    math(EXPR size "${hexlen} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND body "const unsigned char k_${name}[] = {${bytes}};\n")
+    string(APPEND table "    {\"${name}\", k_${name}, ${size}},\n")
+endforeach()
+string(APPEND body "\nconst EmbeddedResource kResources[] = {\n${table}};\n} // namespace\n\n")
+string(APPEND body "const EmbeddedResource* FindResource(const char* name) {\n    for (const auto& r : kResources)\n        if (std::strcmp(r.name, name) == 0)\n            return &r;\n    return nullptr;\n}\n")
+file(WRITE ${OUT} "${body}")

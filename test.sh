@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds (ASan+UBSan for everything, TSan for the threaded tests),
+# starts Xvfb when there is no display and runs every test with ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=$(nproc)
+
+./scripts/install-deps.sh
+
+echo "== TSan build (threaded tests)"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$JOBS" --target thread_tests
+
+echo "== ASan+UBSan build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,undefined \
+    -DTICKORA_TSAN_DIR="$ROOT/build-tsan" >/dev/null
+cmake --build build-asan -j"$JOBS"
+
+source scripts/xvfb.sh
+start_xvfb_if_needed
+trap stop_xvfb EXIT
+export NO_AT_BRIDGE=1
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+cd build-asan
+ctest --output-on-failure -j"$JOBS" --timeout 600
