@@ -220,7 +220,8 @@ bool IniFile::SaveLocked(const std::string& text) {
         return false;
     }
     // Make the rename itself durable.
-    std::string dir = path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
+    std::string dir =
+        path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
     if (dir.empty())
         dir = ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);

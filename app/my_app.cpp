@@ -1,6 +1,8 @@
 #include "app/my_app.h"
 
 #include "app/settings.h"
+#include "app/version_check.h"
+#include "platform/url_opener.h"
 #include "ui/main/form_main.h"
 
 #include <wx/image.h>
@@ -25,7 +27,15 @@ bool MyApp::OnInit() {
     checker_ = std::make_unique<wxSingleInstanceChecker>();
     checker_->Create(wxString::Format("Halvic-%s", wxGetUserId()));
     if (checker_->IsAnotherRunning()) {
-        wxMessageBox(wxString::FromUTF8("您已经打开了Tickora,请不要重复打开"), "Tickora", wxOK | wxICON_INFORMATION);
+        wxMessageBox(wxString::FromUTF8("您已经打开了Tickora,请不要重复打开"), "Tickora",
+                     wxOK | wxICON_INFORMATION);
+        return false;
+    }
+
+    if (CheckVersion() == VersionCheckResult::Outdated) {
+        wxMessageBox(wxString::FromUTF8("您的版本过低，请下载最新的版本。"), "Tickora",
+                     wxOK | wxICON_INFORMATION);
+        OpenUrl(DownloadPageUrl());
         return false;
     }
 

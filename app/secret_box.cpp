@@ -51,7 +51,9 @@ std::string Utf8(const wxString& s) {
 
 } // namespace
 
-std::string SecretKeyPath() { return ConfigFolder() + "/tickora/secret.key"; }
+std::string SecretKeyPath() {
+    return ConfigFolder() + "/tickora/secret.key";
+}
 
 std::optional<wxString> ProtectSecret(const wxString& clear) {
     if (!SodiumReady())
@@ -64,7 +66,8 @@ std::optional<wxString> ProtectSecret(const wxString& clear) {
     std::vector<unsigned char> out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size());
     randombytes_buf(out.data(), crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(out.data() + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(message.data()), message.size(), out.data(), key);
+                          reinterpret_cast<const unsigned char*>(message.data()), message.size(), out.data(),
+                          key);
     sodium_memzero(key, sizeof key);
     std::vector<char> b64(sodium_base64_ENCODED_LEN(out.size(), sodium_base64_VARIANT_ORIGINAL));
     sodium_bin2base64(b64.data(), b64.size(), out.data(), out.size(), sodium_base64_VARIANT_ORIGINAL);

@@ -16,7 +16,9 @@ std::mutex& InstanceMutex() {
     return m;
 }
 
-wxString BoolText(bool value) { return value ? "True" : "False"; }
+wxString BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace
 
@@ -78,40 +80,40 @@ void Settings::WriteLocked(const char* section, const char* key, const wxString&
     ini_.Write(section, key, value); // a failed write keeps the value for this run
 }
 
-#define TICKORA_DEFINE_INT(section, key, def)                                                             \
-    int Settings::Get##key() const {                                                                      \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        return m_##key;                                                                                   \
-    }                                                                                                     \
-    void Settings::Set##key(int value) {                                                                  \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        m_##key = value;                                                                                  \
-        WriteLocked(#section, #key, FormatInt(value));                                                    \
+#define TICKORA_DEFINE_INT(section, key, def)                                                                \
+    int Settings::Get##key() const {                                                                         \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        return m_##key;                                                                                      \
+    }                                                                                                        \
+    void Settings::Set##key(int value) {                                                                     \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        m_##key = value;                                                                                     \
+        WriteLocked(#section, #key, FormatInt(value));                                                       \
     }
-#define TICKORA_DEFINE_BOOL(section, key, def)                                                            \
-    bool Settings::Get##key() const {                                                                     \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        return m_##key;                                                                                   \
-    }                                                                                                     \
-    void Settings::Set##key(bool value) {                                                                 \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        m_##key = value;                                                                                  \
-        WriteLocked(#section, #key, BoolText(value));                                                     \
+#define TICKORA_DEFINE_BOOL(section, key, def)                                                               \
+    bool Settings::Get##key() const {                                                                        \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        return m_##key;                                                                                      \
+    }                                                                                                        \
+    void Settings::Set##key(bool value) {                                                                    \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        m_##key = value;                                                                                     \
+        WriteLocked(#section, #key, BoolText(value));                                                        \
     }
-#define TICKORA_DEFINE_TEXT(section, key, def)                                                            \
-    wxString Settings::Get##key() const {                                                                 \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        return m_##key;                                                                                   \
-    }                                                                                                     \
-    void Settings::Set##key(const wxString& value) {                                                      \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        m_##key = value;                                                                                  \
-        WriteLocked(#section, #key, value);                                                               \
+#define TICKORA_DEFINE_TEXT(section, key, def)                                                               \
+    wxString Settings::Get##key() const {                                                                    \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        return m_##key;                                                                                      \
+    }                                                                                                        \
+    void Settings::Set##key(const wxString& value) {                                                         \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        m_##key = value;                                                                                     \
+        WriteLocked(#section, #key, value);                                                                  \
     }
-#define TICKORA_DEFINE_GEOMETRY(section, key, def)                                                        \
-    int Settings::Get##key() const {                                                                      \
-        std::lock_guard<std::mutex> lock(mutex_);                                                         \
-        return m_##key;                                                                                   \
+#define TICKORA_DEFINE_GEOMETRY(section, key, def)                                                           \
+    int Settings::Get##key() const {                                                                         \
+        std::lock_guard<std::mutex> lock(mutex_);                                                            \
+        return m_##key;                                                                                      \
     }
 TICKORA_INT_KEYS(TICKORA_DEFINE_INT)
 TICKORA_BOOL_KEYS(TICKORA_DEFINE_BOOL)
@@ -159,10 +161,18 @@ wxDateTime Settings::TimeOnDay(const wxDateTime& day, const wxString& hhmmss) {
     return when;
 }
 
-wxDateTime Settings::MFromToday() const { return TimeOnDay(wxDateTime::Today(), GetMFrom()); }
-wxDateTime Settings::MToToday() const { return TimeOnDay(wxDateTime::Today(), GetMTo()); }
-wxDateTime Settings::LFromToday() const { return TimeOnDay(wxDateTime::Today(), GetLFrom()); }
-wxDateTime Settings::LToToday() const { return TimeOnDay(wxDateTime::Today(), GetLTo()); }
+wxDateTime Settings::MFromToday() const {
+    return TimeOnDay(wxDateTime::Today(), GetMFrom());
+}
+wxDateTime Settings::MToToday() const {
+    return TimeOnDay(wxDateTime::Today(), GetMTo());
+}
+wxDateTime Settings::LFromToday() const {
+    return TimeOnDay(wxDateTime::Today(), GetLFrom());
+}
+wxDateTime Settings::LToToday() const {
+    return TimeOnDay(wxDateTime::Today(), GetLTo());
+}
 
 void Settings::SaveMainWindowLayout(const MainWindowLayout& layout) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -202,7 +212,9 @@ void Settings::StoreWatchListLocked(const wxString& text) {
     WriteLocked("Stock", "Code", watchList_);
 }
 
-wxString Settings::GetWatchList() { return GetWatchListSnapshot().text; }
+wxString Settings::GetWatchList() {
+    return GetWatchListSnapshot().text;
+}
 
 WatchListSnapshot Settings::GetWatchListSnapshot() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -260,7 +272,9 @@ wxString Settings::GetNeteaseList() {
 
 // ---- costs ----
 
-void Settings::WriteCostsLocked() { WriteLocked("Stock", "Cost", EncodeCosts(costs_)); }
+void Settings::WriteCostsLocked() {
+    WriteLocked("Stock", "Cost", EncodeCosts(costs_));
+}
 
 wxString Settings::GetCost(const StockCode& code) const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -279,7 +293,9 @@ void Settings::SetCost(const StockCode& code, const wxString& cost) {
 
 // ---- alerts ----
 
-void Settings::WriteAlertsLocked() { WriteLocked("Stock", "Notification", EncodeAlertRecords(alerts_)); }
+void Settings::WriteAlertsLocked() {
+    WriteLocked("Stock", "Notification", EncodeAlertRecords(alerts_));
+}
 
 std::vector<AlertRecord> Settings::GetAlertRecords() const {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -49,14 +49,14 @@ public:
 
     const std::string& GetPath() const { return ini_.Path(); }
 
-#define TICKORA_DECLARE_INT(section, key, def)                                                            \
-    int Get##key() const;                                                                                 \
+#define TICKORA_DECLARE_INT(section, key, def)                                                               \
+    int Get##key() const;                                                                                    \
     void Set##key(int value);
-#define TICKORA_DECLARE_BOOL(section, key, def)                                                           \
-    bool Get##key() const;                                                                                \
+#define TICKORA_DECLARE_BOOL(section, key, def)                                                              \
+    bool Get##key() const;                                                                                   \
     void Set##key(bool value);
-#define TICKORA_DECLARE_TEXT(section, key, def)                                                           \
-    wxString Get##key() const;                                                                            \
+#define TICKORA_DECLARE_TEXT(section, key, def)                                                              \
+    wxString Get##key() const;                                                                               \
     void Set##key(const wxString& value);
 #define TICKORA_DECLARE_GEOMETRY(section, key, def) int Get##key() const;
     TICKORA_INT_KEYS(TICKORA_DECLARE_INT)
@@ -73,7 +73,9 @@ public:
     wxString GetProxyPassword() const;
     void SetProxyPassword(const wxString& value);
 
-    QuoteSource GetQuoteSource() const { return GetDataSource() == 1 ? QuoteSourceNetease : QuoteSourceSina; }
+    QuoteSource GetQuoteSource() const {
+        return GetDataSource() == 1 ? QuoteSourceNetease : QuoteSourceSina;
+    }
 
     // Today's local date at the stored trading period time; invalid when the time does not parse.
     wxDateTime MFromToday() const;
@@ -87,7 +89,9 @@ public:
     void SaveMainWindowLayout(const MainWindowLayout& layout);
     void SaveDetailWindowLayout(const DetailWindowLayout& layout);
 
-    wxString GetVersion() const { return "1.0.1.4"; }
+    wxString GetVersion() const {
+        return "1.0.1.4";
+    }
     wxString GetLatestVersion() const;
     void SetLatestVersion(const wxString& value);
 

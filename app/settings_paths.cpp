@@ -21,7 +21,7 @@ bool IsFolder(const std::string& path) {
 bool MakeFolders(const std::string& path) {
     if (IsFolder(path))
         return true;
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (!IsFolder(part) && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
             return false;
@@ -45,4 +45,6 @@ std::string ChooseSettingsFilePath(const std::string& executableFolder, const st
     return beside;
 }
 
-std::string SettingsFilePath() { return ChooseSettingsFilePath(ExecutableFolder(), DocumentsFolder()); }
+std::string SettingsFilePath() {
+    return ChooseSettingsFilePath(ExecutableFolder(), DocumentsFolder());
+}

@@ -22,7 +22,7 @@ namespace {
 
 bool ContainsCode(const wxString& builtWithComma, const wxString& piece) {
     // The comma rule: "," + piece occurring in "," + the list built so far.
-    return wxString(",") .Append(builtWithComma).Find("," + piece) != wxNOT_FOUND;
+    return wxString(",").Append(builtWithComma).Find("," + piece) != wxNOT_FOUND;
 }
 
 wxString Join(const std::vector<wxString>& pieces) {

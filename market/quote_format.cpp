@@ -34,9 +34,13 @@ wxString FormatPrice(double price) {
     return text;
 }
 
-wxString FormatPercent(double percent) { return FixedText(percent, 2) + "%"; }
+wxString FormatPercent(double percent) {
+    return FixedText(percent, 2) + "%";
+}
 
-wxString FormatPercentNumber(double percent) { return FixedText(percent, 2); }
+wxString FormatPercentNumber(double percent) {
+    return FixedText(percent, 2);
+}
 
 double PercentChange(double price, double base) {
     if (price == 0)
@@ -66,9 +70,13 @@ wxString FormatInt(int value) {
     return wxString::FromAscii(buf, static_cast<size_t>(end - buf));
 }
 
-wxString FormatDecimal3(double value) { return FixedText(value, 3); }
+wxString FormatDecimal3(double value) {
+    return FixedText(value, 3);
+}
 
-double ParseNumberUtf8(const char* text) { return strtod_l(text, nullptr, CLocale()); }
+double ParseNumberUtf8(const char* text) {
+    return strtod_l(text, nullptr, CLocale());
+}
 
 double ParseNumber(const wxString& text) {
     // Only ASCII characters can be part of a number; others end it like any other letter.

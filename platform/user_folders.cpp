@@ -45,7 +45,9 @@ std::string HomeFolder() {
     return "/tmp";
 }
 
-std::string ConfigFolder() { return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config"); }
+std::string ConfigFolder() {
+    return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config");
+}
 
 std::string DocumentsFolder() {
     const std::string home = HomeFolder();

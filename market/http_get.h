@@ -1,0 +1,9 @@
+#pragma once
+
+#include <wx/string.h>
+
+// One plain HTTP GET of host (optionally "host:port", port 80 otherwise) and path, with the
+// proxy settings of the Network section. On success returns "" and fills body with the answer
+// decoded from GB18030; otherwise returns one of the short Chinese error texts and body is empty.
+// Safe on any thread.
+wxString HttpGet(const wxString& host, const wxString& path, wxString& body);

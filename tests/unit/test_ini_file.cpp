@@ -1,0 +1,94 @@
+#include "app/ini_file.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(IniFile, KeepsForeignContentAndMatchesNamesCaseInsensitively) {
+    TempHome home;
+    home.Write("a.ini", "; my notes\n[ui]\nwidth=300\nforeign = kept\n\n[Other]\nx=1\n");
+    IniFile ini(home.File("a.ini"));
+    EXPECT_EQ(ini.Read("UI", "Width").value_or("?"), "300");
+    EXPECT_EQ(ini.Read("ui", "FOREIGN").value_or("?"), "kept");
+    EXPECT_FALSE(ini.Read("UI", "Height").has_value());
+
+    ASSERT_TRUE(ini.Write("UI", "WIDTH", "320"));
+    ASSERT_TRUE(ini.Write("Network", "ProxyServer", "proxy.lan"));
+    EXPECT_EQ(
+        home.Read("a.ini"),
+        "; my notes\n[ui]\nwidth=320\nforeign = kept\n\n[Other]\nx=1\n[Network]\nProxyServer=proxy.lan\n");
+    // A new key goes after the section's last key, before the blank line.
+    ASSERT_TRUE(ini.Write("UI", "Height", "500"));
+    EXPECT_EQ(home.Read("a.ini").find("foreign = kept\nHeight=500\n\n[Other]"), 26u);
+}
+
+TEST(IniFile, ReadsLongValuesWhole) {
+    TempHome home;
+    const std::string longValue(5000, 'x');
+    home.Write("a.ini", "[Stock]\nCode=" + longValue + "\n");
+    IniFile ini(home.File("a.ini"));
+    EXPECT_EQ(ini.Read("Stock", "Code").value_or("").length(), 5000u);
+    wxString list;
+    for (int i = 0; i < 700; ++i)
+        list << (i ? "," : "") << wxString::Format("sh%06d", 600000 + i);
+    ASSERT_TRUE(ini.Write("Stock", "Code", list));
+    IniFile again(home.File("a.ini"));
+    EXPECT_EQ(again.Read("Stock", "Code").value_or(""), list);
+}
+
+TEST(IniFile, WritesOnlyWhenContentChanges) {
+    TempHome home;
+    home.Write("a.ini", "[UI]\nWidth=300\n");
+    IniFile ini(home.File("a.ini"));
+    struct stat before {};
+    ASSERT_EQ(stat(home.File("a.ini").c_str(), &before), 0);
+    ASSERT_TRUE(ini.Write("ui", "width", "300"));
+    struct stat after {};
+    ASSERT_EQ(stat(home.File("a.ini").c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino); // not replaced
+    ASSERT_TRUE(ini.Write("UI", "Width", "301"));
+    ASSERT_EQ(stat(home.File("a.ini").c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino); // replaced by rename
+}
+
+TEST(IniFile, KilledWriterLeavesOldOrNewFileNeverABrokenOne) {
+    TempHome home;
+    const std::string a(200000, 'a'), b(200000, 'b');
+    home.Write("a.ini", "[Stock]\nCode=" + a + "\n");
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            IniFile ini(home.File("a.ini"));
+            for (int i = 0;; ++i)
+                ini.Write("Stock", "Code", (i % 2) ? a : b);
+        }
+        usleep(20000 + round * 7000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string text = home.Read("a.ini");
+        EXPECT_TRUE(text == "[Stock]\nCode=" + a + "\n" || text == "[Stock]\nCode=" + b + "\n")
+            << "size " << text.size();
+    }
+}
+
+TEST(IniFile, KeepsChangesMadeByOthersBetweenWrites) {
+    TempHome home;
+    home.Write("a.ini", "[UI]\nWidth=300\n");
+    IniFile ini(home.File("a.ini"));
+    home.Write("a.ini", "[UI]\nWidth=300\nEdited=yes\n");
+    ASSERT_TRUE(ini.Write("UI", "Height", "1"));
+    EXPECT_EQ(home.Read("a.ini"), "[UI]\nWidth=300\nEdited=yes\nHeight=1\n");
+}
+
+TEST(IniFile, MissingFileIsCreatedByFirstWrite) {
+    TempHome home;
+    IniFile ini(home.File("new.ini"));
+    EXPECT_FALSE(ini.Read("UI", "Width").has_value());
+    ASSERT_TRUE(ini.Write("UI", "Width", "1"));
+    EXPECT_EQ(home.Read("new.ini"), "[UI]\nWidth=1\n");
+}

@@ -1,0 +1,88 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace marketsim {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, unsigned long max, unsigned long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    errno = 0;
+    value = std::strtoul(text.c_str(), nullptr, 10);
+    return errno == 0 && value <= max;
+}
+
+} // namespace
+
+const char* Usage() {
+    return "usage: tickora-marketsim [--port N] [--port-file PATH] [--log PATH]\n"
+           "                         [--version-answer TEXT] [--fault MODE] [--seed N]\n"
+           "  --port N              port on 127.0.0.1 (0: any free port, the default)\n"
+           "  --port-file PATH      write the port there once listening\n"
+           "  --log PATH            request log: each request line with its headers\n"
+           "  --version-answer TEXT answer of the version service (default 1.0.1.4;1.0.1.4)\n"
+           "  --fault MODE          none html 404 401 407 hang trickle cut reset reorder omit\n"
+           "                        badbytes huge; \"all-\" in front hits every service\n"
+           "  --seed N              seed of the price walks\n"
+           "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT\n";
+}
+
+std::string ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        std::string name = arg;
+        std::string value;
+        bool hasValue = false;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        if (name != "--port" && name != "--port-file" && name != "--log" && name != "--version-answer" &&
+            name != "--fault" && name != "--seed") {
+            return "unknown argument: " + arg;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc) {
+                return name + " needs a value";
+            }
+            value = argv[++i];
+        }
+        unsigned long number = 0;
+        if (name == "--port") {
+            if (!ParseUnsigned(value, 65535, number)) {
+                return "bad port: " + value;
+            }
+            options.port = static_cast<int>(number);
+        } else if (name == "--port-file") {
+            options.portFile = value;
+        } else if (name == "--log") {
+            options.logPath = value;
+        } else if (name == "--version-answer") {
+            options.versionAnswer = value;
+        } else if (name == "--fault") {
+            std::optional<FaultSetting> fault = ParseFault(value);
+            if (!fault) {
+                return "unknown fault mode: " + value;
+            }
+            options.fault = *fault;
+        } else if (name == "--seed") {
+            if (!ParseUnsigned(value, 0xFFFFFFFFUL, number)) {
+                return "bad seed: " + value;
+            }
+            options.seed = static_cast<unsigned>(number);
+            options.seedGiven = true;
+        }
+    }
+    return "";
+}
+
+} // namespace marketsim

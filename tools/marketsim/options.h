@@ -1,0 +1,24 @@
+#pragma once
+
+#include "faults.h"
+
+#include <string>
+
+namespace marketsim {
+
+struct Options {
+    int port = 0; // 0: any free port
+    std::string portFile;
+    std::string logPath;
+    std::string versionAnswer = "1.0.1.4;1.0.1.4";
+    FaultSetting fault;
+    unsigned seed = 0;
+    bool seedGiven = false;
+    bool help = false;
+};
+
+// Reads "--name value" and "--name=value" arguments. Returns "" or an error text.
+std::string ParseOptions(int argc, char** argv, Options& options);
+const char* Usage();
+
+} // namespace marketsim
