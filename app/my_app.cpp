@@ -2,7 +2,10 @@
 
 #include "app/settings.h"
 #include "app/version_check.h"
+#include "market/quote_store.h"
+#include "market/refresh_thread.h"
 #include "platform/url_opener.h"
+#include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
 
 #include <wx/image.h>
@@ -42,16 +45,28 @@ bool MyApp::OnInit() {
     wxImage::AddHandler(new wxPNGHandler);
 
     Settings& settings = Settings::Instance();
+    QuoteStore::Instance();
 
     mainWindow_ = new FormMain("Tickora", wxPoint(settings.GetFormX(), settings.GetFormY()),
                                wxSize(settings.GetWidth(), settings.GetHeight()),
                                MainWindowStyle(settings.GetNoBorder(), settings.GetAlwaysTop()));
     mainWindow_->Show();
+    Bind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
     return true;
 }
 
+void MyApp::OnKeyDown(wxKeyEvent& event) {
+    HandleAppShortcut(event, mainWindow_);
+}
+
 int MyApp::OnExit() {
+    // A refresh still waiting for the network uses the settings and the store: let it end first.
+    Unbind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
+    mainWindow_ = nullptr;
+    WaitForRefreshThreads();
     checker_.reset();
     Settings::Destroy();
+    QuoteStore::Instance().Clear();
+    QuoteStore::Destroy();
     return 0;
 }

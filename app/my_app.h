@@ -17,6 +17,8 @@ public:
     FormMain* GetMainWindow() const { return mainWindow_; }
 
 private:
+    void OnKeyDown(wxKeyEvent& event);
+
     std::unique_ptr<wxSingleInstanceChecker> checker_;
     FormMain* mainWindow_ = nullptr;
 };

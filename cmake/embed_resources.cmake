@@ -1,6 +1,6 @@
-# Writes every PNG of INPUTS into OUT as a byte array with its name, e.g. ICON_LOGO for
+# Writes every PNG of INPUTS (separated by "|") into OUT as a byte array with its name, e.g. ICON_LOGO for
 # resources/icon_logo.png. Looked up at run time with FindResource("ICON_LOGO").
-string(REPLACE "\"" "" INPUTS "${INPUTS}")
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(body "// Generated from resources/*.png; do not edit.\n#include \"resources/resources.h\"\n#include <cstring>\n\nnamespace {\n")
 set(table "")
 foreach(png ${INPUTS})

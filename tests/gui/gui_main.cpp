@@ -61,11 +61,14 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
-            return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
+    // Nothing answers on port 1: windows that refresh never reach the internet.
+    for (const char* host :
+         {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
+        setenv(host, "127.0.0.1:1", 0);
     if (!std::getenv("DISPLAY")) {
         fprintf(stderr, "gui_tests need an X display (DISPLAY is not set)\n");
         return 1;

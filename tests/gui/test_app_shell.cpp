@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 #include "app/settings.h"
 #include "gui_support.h"
+#include "market/refresh_thread.h"
 #include "ui/main/form_main.h"
 #include "unit/test_support.h"
 
@@ -19,6 +20,7 @@ protected:
         if (frame_)
             frame_->Destroy();
         Pump(50);
+        WaitForRefreshThreads();
         Settings::Destroy();
     }
     FormMain* Open() {

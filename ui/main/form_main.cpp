@@ -1,26 +1,303 @@
 #include "ui/main/form_main.h"
 
 #include "app/settings.h"
+#include "market/quote_format.h"
+#include "market/quote_store.h"
+#include "market/refresh_thread.h"
+#include "ui/logic/refresh_rule.h"
+#include "ui/main/app_events.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/price_colour.h"
+
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+namespace {
+
+enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId };
+
+const char* const kColumnHeaders[] = {"hide", "代码", "简称", "价格", "涨幅%"};
+const int kColumnAlign[] = {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
+                            wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_CENTRE};
+
+} // namespace
 
 FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : FrameMain(nullptr, wxID_ANY, title, pos, size, style) {
+    : FrameMain(nullptr, wxID_ANY, title, pos, size, style), edgeTimer_(this, kEdgeTimerId),
+      refreshTimer_(this, kRefreshTimerId) {
+    Settings& settings = Settings::Instance();
     SetIcon(AppIcon());
+    BuildMenus();
+
+    Bind(EVT_QUOTES_REFRESHED, &FormMain::OnQuotesRefreshed, this);
+    Bind(EVT_OPTIONS_APPLIED, &FormMain::OnOptionsApplied, this);
+    Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
+    Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
+
+    for (int i = 0; i < 5; ++i)
+        m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
+    m_quoteList->SetColumnWidth(0, 0);
+
+    SetTransparent(static_cast<wxByte>(std::clamp(settings.GetTransparent(), 0, 255)));
+    ApplyDisplaySettings();
+    m_adjustSettingsLink->Hide();
+    m_bottomBar->Layout();
+
+    StartRefresh(true);
+    edgeTimer_.Start(100);
+    refreshTimer_.Start(RefreshPeriodMs());
+    RegisterHotkey();
+
+    if (settings.GetWatchList() == kDefaultWatchList)
+        m_quoteList->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
 }
+
+FormMain::~FormMain() {
+    closing_ = true;
+    refreshTimer_.Stop();
+    edgeTimer_.Stop();
+    hotkey_.Unregister();
+    // A refresh still running must neither post to this window nor touch worker_.
+    DetachRefreshOwner(this);
+}
+
+int FormMain::RefreshPeriodMs() const {
+    // A zero or negative Frequency (a damaged file) would make the timer spin; one second is the floor.
+    return std::max(1, Settings::Instance().GetFrequency()) * 1000;
+}
+
+bool FormMain::IsColumnShown(int column) const {
+    Settings& s = Settings::Instance();
+    switch (column) {
+    case 1:
+        return s.GetShowCode();
+    case 2:
+        return s.GetShowName();
+    case 3:
+        return s.GetShowPrice();
+    case 4:
+        return s.GetShowPerc();
+    default:
+        return false;
+    }
+}
+
+// ---- refresh cycle ----
+
+void FormMain::StartRefresh(bool forced) {
+    Settings& s = Settings::Instance();
+    RefreshRuleInput in;
+    in.forced = forced;
+    if (!forced) {
+        in.now = wxDateTime::UNow();
+        in.autoRefresh = s.GetAutoRefresh();
+        in.stopOnWeekend = s.GetStopRefreshOnWeekend();
+        in.alertsKeepAlive = s.GetEnableAlarm() && !s.GetAlertRecords().empty();
+        in.detailShown = false; // the detail window comes with its own window
+        in.mainDocked = s.mainDocked;
+        in.detailDocked = s.detailDocked;
+        in.morningFrom = s.MFromToday();
+        in.morningTo = s.MToToday();
+        in.afternoonFrom = s.LFromToday();
+        in.afternoonTo = s.LToToday();
+    }
+    if (!IsRefreshDue(in))
+        return;
+
+    auto* thread = new RefreshThread(this, &worker_);
+    if (thread->Create() != wxTHREAD_NO_ERROR) {
+        m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能创建刷新线程"));
+        delete thread;
+        return;
+    }
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能运行刷新线程"));
+        delete thread;
+        return;
+    }
+}
+
+void FormMain::OnRefreshTimer(wxTimerEvent&) {
+    if (!closing_)
+        StartRefresh(false);
+}
+
+void FormMain::OnEdgeTimer(wxTimerEvent&) {
+    if (closing_ || !Settings::Instance().GetAutoDock())
+        return;
+    // Edge hiding is added with the window behaviours.
+}
+
+void FormMain::OnQuotesRefreshed(wxThreadEvent&) {
+    UpdateQuoteList();
+}
+
+void FormMain::OnOptionsApplied(wxCommandEvent&) {
+    ApplyOptions();
+}
+
+void FormMain::ApplyOptions() {
+    Settings& s = Settings::Instance();
+    SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
+    SetWindowStyleFlag(s.GetAlwaysTop() ? (GetWindowStyleFlag() | wxSTAY_ON_TOP)
+                                        : (GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
+    if (RefreshPeriodMs() != refreshTimer_.GetInterval()) {
+        refreshTimer_.Stop();
+        refreshTimer_.Start(RefreshPeriodMs());
+    }
+    if (auto shortcut = ParseShortcutText(s.GetHide());
+        shortcut && (shortcut->modifiers != hotkeyModifiers_ || shortcut->keyCode != hotkeyKeyCode_))
+        RegisterHotkey();
+    ApplyDisplaySettings();
+    UpdateQuoteList();
+}
+
+// ---- the list ----
+
+void FormMain::SetStatus(const wxString& text, const wxColour& colour) {
+    m_statusText->SetLabel(text);
+    m_statusText->SetForegroundColour(colour);
+    m_statusText->Refresh();
+}
+
+void FormMain::UpdateQuoteList() {
+    if (closing_)
+        return;
+    const wxDateTime now = wxDateTime::Now();
+    QuoteStore& store = QuoteStore::Instance();
+    const std::vector<StockQuote> quotes = store.GetQuotes();
+    const wxString error = store.GetLastError();
+
+    if (!error.empty()) {
+        SetStatus(error, *wxRED);
+        m_adjustSettingsLink->Show();
+        m_bottomBar->Layout();
+        return;
+    }
+    if (quotes.empty())
+        return;
+
+    Settings& s = Settings::Instance();
+    const wxColour up = ColourFromSetting(s.GetUpColor());
+    const wxColour down = ColourFromSetting(s.GetDownColor());
+    const wxColour equal = ColourFromSetting(s.GetEqualColor());
+
+    m_quoteList->Freeze();
+    for (size_t i = 0; i < quotes.size(); ++i) {
+        const StockQuote& q = quotes[i];
+        const long row = static_cast<long>(i);
+        if (row == m_quoteList->GetItemCount())
+            m_quoteList->InsertItem(row, q.code);
+        else
+            m_quoteList->SetItem(row, 0, q.code);
+        m_quoteList->SetItem(row, 1, q.code.Mid(2));
+        m_quoteList->SetItem(row, 2, q.name);
+        m_quoteList->SetItem(row, 3, FormatPrice(q.price));
+        m_quoteList->SetItem(row, 4, FormatPercentNumber(q.changePercent));
+        m_quoteList->SetItemTextColour(row, q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal));
+    }
+    m_quoteList->Thaw();
+
+    s.lastRefreshTime = now;
+    SetStatus(wxString::Format(wxString::FromUTF8("刷新时间: %02d:%02d:%02d"), now.GetHour(), now.GetMinute(),
+                               now.GetSecond()),
+              *wxBLACK);
+    m_adjustSettingsLink->Hide();
+    m_bottomBar->Layout();
+}
+
+void FormMain::ApplyDisplaySettings() {
+    Settings& s = Settings::Instance();
+    m_quoteList->SetSingleStyle(wxLC_NO_HEADER, !s.GetShowHeader());
+
+    const wxString background = s.GetBackground();
+    const wxColour current = m_quoteList->GetBackgroundColour();
+    if (current.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX) != background) {
+        const wxColour colour = ColourFromSetting(background);
+        m_quoteList->SetBackgroundColour(colour);
+        m_bottomBar->SetBackgroundColour(colour);
+        m_statusText->SetBackgroundColour(colour);
+        m_quoteList->Refresh();
+        m_bottomBar->Refresh();
+    }
+
+    const int widths[] = {0, s.GetCodeWidth(), s.GetNameWidth(), s.GetPriceWidth(), s.GetPercWidth()};
+    for (int column = 1; column <= 4; ++column)
+        m_quoteList->SetColumnWidth(column, IsColumnShown(column) ? widths[column] : 0);
+}
+
+void FormMain::OnListColBeginDrag(wxListEvent& event) {
+    const int column = event.GetColumn();
+    if (column == 0 || !IsColumnShown(column))
+        event.Veto();
+    else
+        event.Skip();
+}
+
+void FormMain::OnListInsertItem(wxListEvent&) {}
+void FormMain::OnListDeleteItem(wxListEvent&) {}
+
+// ---- moving the window by its body ----
+
+void FormMain::OnLeftDown(wxMouseEvent& event) {
+    wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
+    if (!HasCapture())
+        CaptureMouse();
+    dragOffset_ = source->ClientToScreen(event.GetPosition()) - GetPosition();
+    event.Skip();
+}
+
+void FormMain::OnMotion(wxMouseEvent& event) {
+    if (event.Dragging() && event.LeftIsDown() && HasCapture()) {
+        wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
+        Move(source->ClientToScreen(event.GetPosition()) - dragOffset_);
+    }
+    event.Skip();
+}
+
+void FormMain::OnLeftUp(wxMouseEvent& event) {
+    if (HasCapture())
+        ReleaseMouse();
+    event.Skip();
+}
+
+// ---- the show/hide hotkey ----
+
+void FormMain::RegisterHotkey() {
+    const auto shortcut = ParseShortcutText(Settings::Instance().GetHide());
+    if (!shortcut)
+        return;
+    hotkeyModifiers_ = shortcut->modifiers;
+    hotkeyKeyCode_ = shortcut->keyCode;
+    // A combination another program holds simply does not work.
+    hotkey_.Register(*shortcut, [this](const Shortcut& pressed) { OnHotkey(pressed); });
+}
+
+void FormMain::OnHotkey(const Shortcut& pressed) {
+    if (pressed.modifiers != hotkeyModifiers_ || pressed.keyCode != hotkeyKeyCode_)
+        return;
+    Show(!IsShown());
+}
+
+// ---- closing ----
 
 void FormMain::OnClose(wxCloseEvent& event) {
     closing_ = true;
     const wxRect r = GetRect();
-    Settings& settings = Settings::Instance();
     MainWindowLayout layout;
     layout.height = r.height;
     layout.width = r.width;
     layout.x = r.x;
     layout.y = r.y;
-    layout.codeWidth = settings.GetCodeWidth();
-    layout.nameWidth = settings.GetNameWidth();
-    layout.priceWidth = settings.GetPriceWidth();
-    layout.percWidth = settings.GetPercWidth();
-    settings.SaveMainWindowLayout(layout);
+    layout.codeWidth = m_quoteList->GetColumnWidth(1);
+    layout.nameWidth = m_quoteList->GetColumnWidth(2);
+    layout.priceWidth = m_quoteList->GetColumnWidth(3);
+    layout.percWidth = m_quoteList->GetColumnWidth(4);
+    Settings::Instance().SaveMainWindowLayout(layout);
+    refreshTimer_.Stop();
+    edgeTimer_.Stop();
+    hotkey_.Unregister();
+    DetachRefreshOwner(this);
     event.Skip(); // the frame is destroyed and the program ends
 }

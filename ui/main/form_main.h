@@ -1,14 +1,89 @@
 #pragma once
 
+#include "platform/global_hotkey.h"
+#include "ui/logic/list_commands.h"
 #include "ui/main/frame_main.h"
 
-// The main window's logic.
+#include <wx/timer.h>
+
+#include <memory>
+
+class wxMenu;
+
+class RefreshThread;
+class wxThreadEvent;
+
+// The main window's logic: the quote list, the refresh cycle and the show/hide hotkey.
 class FormMain : public FrameMain {
 public:
     FormMain(const wxString& title, const wxPoint& pos, const wxSize& size, long style);
+    ~FormMain() override;
+
+    // Refills the list and the status line from the quote store.
+    void UpdateQuoteList();
+    // Header, background and column widths from the settings.
+    void ApplyDisplaySettings();
+    // Everything the options dialog may have changed, without fetching.
+    void ApplyOptions();
+    // Starts a refresh thread when one is due (always when forced).
+    void StartRefresh(bool forced);
+
+    // Stock commands on the selected row (nothing without one).
+    void MoveSelectedStock(int delta);
+    void DeleteSelectedStock();
+    void AddStocksCommand();
+    void OpenStockPage(StockSite site);
+    void ShowDetailsCommand();
+    // The selected row, -1 when none.
+    long SelectedRow() const;
+    // Recomputes which items of the list menu are enabled (done at every opening).
+    void UpdateListMenuState();
+    // Where the options menu's bottom-left corner goes, in screen coordinates.
+    wxPoint OptionsMenuAnchor() const;
+
+    wxMenu* GetListMenu() const { return listMenu_.get(); }
+    wxMenu* GetOptionsMenu() const { return optionsMenu_.get(); }
+    wxListCtrl* GetQuoteList() const { return m_quoteList; }
+    wxStaticText* GetStatusText() const { return m_statusText; }
+    wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
+    const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
+    bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
 
 private:
     void OnClose(wxCloseEvent& event) override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+    void OnMotion(wxMouseEvent& event) override;
+    void OnListKillFocus(wxFocusEvent& event) override;
+    void OnListLeftDClick(wxMouseEvent& event) override;
+    void OnListColBeginDrag(wxListEvent& event) override;
+    void OnListInsertItem(wxListEvent& event) override;
+    void OnListDeleteItem(wxListEvent& event) override;
+    void OnSettingsLinkClick(wxHyperlinkEvent& event) override;
+    void OnAdjustSettingsLinkClick(wxHyperlinkEvent& event) override;
+
+    void BuildMenus();
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+
+    void OnQuotesRefreshed(wxThreadEvent& event);
+    void OnOptionsApplied(wxCommandEvent& event);
+    void OnRefreshTimer(wxTimerEvent& event);
+    void OnEdgeTimer(wxTimerEvent& event);
+    void RegisterHotkey();
+    void OnHotkey(const Shortcut& pressed);
+    void SetStatus(const wxString& text, const wxColour& colour);
+    int RefreshPeriodMs() const;
+    bool IsColumnShown(int column) const;
 
     bool closing_ = false;
+    int hotkeyModifiers_ = 0;
+    int hotkeyKeyCode_ = 0;
+    GlobalHotkey hotkey_;
+    wxPoint dragOffset_;
+    wxTimer edgeTimer_;
+    wxTimer refreshTimer_;
+    RefreshThread* worker_ = nullptr; // written only under the refresh link lock
+    std::unique_ptr<wxMenu> listMenu_;
+    std::unique_ptr<wxMenu> optionsMenu_;
 };

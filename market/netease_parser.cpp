@@ -1,0 +1,167 @@
+#include "market/netease_parser.h"
+
+#include "market/answer_scan.h"
+#include "market/field_number.h"
+#include "market/gbk_decode.h"
+
+#include <cstring>
+
+using namespace answer_scan;
+
+namespace {
+
+constexpr size_t kFieldCount = 32;
+// The market digit and the six-digit code at the end of field 0.
+constexpr size_t kCodeTail = 7;
+
+template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
+    auto number = [f](int i) { return ParseFieldNumber(f[i].begin, f[i].end); };
+    q.prevClose = number(2);
+    q.open = number(3);
+    q.amount = number(4) / 10000;
+    q.high = number(8);
+    q.low = number(9);
+    q.price = number(10);
+    for (int i = 0; i < 5; ++i) {
+        q.bidPrice[i] = number(12 + 2 * i);
+        q.bidVolume[i] = number(13 + 2 * i) / 100;
+        q.askPrice[i] = number(22 + 2 * i);
+        q.askVolume[i] = number(23 + 2 * i) / 100;
+    }
+    q.changePercent = ChangePercentOf(q.price, q.prevClose);
+}
+
+template <class Ch> void CodeFromTail(const Ch* tail, wchar_t (&code)[8]) {
+    code[0] = L's';
+    code[1] = tail[0] == '0' ? L'h' : L'z';
+    for (int i = 0; i < 6; ++i)
+        code[2 + i] = static_cast<wchar_t>(tail[1 + i]);
+}
+
+// One line. Returns false when the line ends the answer (no "var").
+bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
+    const wchar_t* b = line.data();
+    const wchar_t* e = b + line.size();
+    if (line.find(L"var") == std::wstring_view::npos) {
+        c.stoppedClean = finalLine && IsBlankText(b, e);
+        return false;
+    }
+    Field<wchar_t> f[kFieldCount];
+    const size_t count = SplitFields(b, e, L';', f, kFieldCount);
+    if (static_cast<size_t>(f[0].end - f[0].begin) < kCodeTail)
+        return true;
+    wchar_t code[8];
+    CodeFromTail(f[0].end - kCodeTail, code);
+    c.AddCode(code, 8);
+    if (count < kFieldCount)
+        return true;
+    StockQuote q;
+    q.code = wxString(code, 8);
+    q.name = wxString(f[1].begin, static_cast<size_t>(f[1].end - f[1].begin));
+    FillQuote(q, f);
+    c.answer.quotes.push_back(std::move(q));
+    return true;
+}
+
+enum class Step { Stop, Next, Decode };
+
+// The byte form of ReadTextLine. ";" and line feeds never sit inside a multibyte character; the
+// code is read from bytes only when field 0 is all ASCII (character and byte counts agree), else
+// the line is decoded. Names are collected for one decoding at the end.
+Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, std::string& names,
+                  std::vector<size_t>& pendingNames) {
+    const std::string_view line(b, static_cast<size_t>(e - b));
+    const size_t var = line.find("var");
+    if (var == std::string_view::npos) {
+        c.stoppedClean = finalLine && IsBlankText(b, e);
+        return Step::Stop;
+    }
+    if (!IsAscii(b, b + var))
+        return Step::Decode;
+    Field<char> f[kFieldCount];
+    const size_t count = SplitFields(b, e, ';', f, kFieldCount);
+    if (!IsAscii(f[0].begin, f[0].end))
+        return Step::Decode;
+    if (static_cast<size_t>(f[0].end - f[0].begin) < kCodeTail)
+        return Step::Next;
+    wchar_t code[8];
+    CodeFromTail(f[0].end - kCodeTail, code);
+    c.AddCode(code, 8);
+    if (count < kFieldCount)
+        return Step::Next;
+    StockQuote q;
+    q.code = wxString(code, 8);
+    FillQuote(q, f);
+    // Field 1 is followed by ";" in the answer, and so it is in the collected text.
+    names.append(f[1].begin, f[1].end);
+    names.push_back(';');
+    pendingNames.push_back(c.answer.quotes.size());
+    c.answer.quotes.push_back(std::move(q));
+    return Step::Next;
+}
+
+} // namespace
+
+wxString NeteaseQuotePath(const wxString& neteaseList, long long rnMillis) {
+    return "/?" + neteaseList + wxString::Format("&rn=%lld", rnMillis);
+}
+
+QuoteAnswer ParseNeteaseAnswer(std::wstring_view body) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, body.data(), body.data() + body.size(), L'\n');
+    size_t start = 0;
+    for (;;) {
+        size_t end = body.find(L'\n', start);
+        const bool finalLine = end == std::wstring_view::npos;
+        if (finalLine)
+            end = body.size();
+        if (!ReadTextLine(body.substr(start, end - start), finalLine, c) || finalLine)
+            break;
+        start = end + 1;
+    }
+    return c.Finish();
+}
+
+QuoteAnswer ParseNeteaseAnswer(const wxString& body) {
+    return ParseNeteaseAnswer(std::wstring_view(body.wc_str(), body.length()));
+}
+
+QuoteAnswer ParseNeteaseAnswerGbk(std::string_view bytes) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, bytes.data(), bytes.data() + bytes.size(), '\n');
+    std::string names;
+    std::vector<size_t> pendingNames;
+    std::wstring decoded;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* start = begin;
+    for (;;) {
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(end - start)));
+        const bool finalLine = lf == nullptr;
+        const char* lineEnd = finalLine ? end : lf;
+        Step step = ReadByteLine(start, lineEnd, finalLine, c, names, pendingNames);
+        if (step == Step::Decode) {
+            // Decoded together with its line feed so that a cut-off sequence at the end reads as
+            // it does in the whole answer.
+            decoded.clear();
+            DecodeGbkAppend(start, static_cast<size_t>(lineEnd - start) + (finalLine ? 0 : 1), decoded);
+            if (!finalLine)
+                decoded.pop_back();
+            step = ReadTextLine(decoded, finalLine, c) ? Step::Next : Step::Stop;
+        }
+        if (step == Step::Stop || finalLine)
+            break;
+        start = lf + 1;
+    }
+    if (!pendingNames.empty()) {
+        decoded.clear();
+        DecodeGbkAppend(names.data(), names.size(), decoded);
+        size_t from = 0;
+        for (size_t index : pendingNames) {
+            const size_t semicolon = decoded.find(L';', from);
+            c.answer.quotes[index].name = wxString(decoded.data() + from, semicolon - from);
+            from = semicolon + 1;
+        }
+    }
+    return c.Finish();
+}

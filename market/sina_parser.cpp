@@ -1,0 +1,191 @@
+#include "market/sina_parser.h"
+
+#include "market/answer_scan.h"
+#include "market/field_number.h"
+#include "market/gbk_decode.h"
+
+#include <cstring>
+
+using namespace answer_scan;
+
+namespace {
+
+constexpr size_t kFieldCount = 30;
+// "str_" and the eight characters of the code.
+constexpr size_t kCodeSpan = 12;
+
+template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
+    auto number = [f](int i) { return ParseFieldNumber(f[i].begin, f[i].end); };
+    q.open = number(1);
+    q.prevClose = number(2);
+    q.price = number(3);
+    q.high = number(4);
+    q.low = number(5);
+    q.amount = number(9) / 10000;
+    for (int i = 0; i < 5; ++i) {
+        q.bidVolume[i] = number(10 + 2 * i) / 100;
+        q.bidPrice[i] = number(11 + 2 * i);
+        q.askVolume[i] = number(20 + 2 * i) / 100;
+        q.askPrice[i] = number(21 + 2 * i);
+    }
+    q.changePercent = ChangePercentOf(q.price, q.prevClose);
+}
+
+// One piece between ";" separators. Returns false when the piece ends the answer (no "var").
+bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
+    const wchar_t* b = piece.data();
+    const wchar_t* e = b + piece.size();
+    if (piece.find(L"var") == std::wstring_view::npos) {
+        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        return false;
+    }
+    c.lastStatementWhole = !piece.empty() && piece.back() == L'"';
+    const size_t str = piece.find(L"str");
+    if (str == std::wstring_view::npos || piece.size() - str < kCodeSpan) {
+        c.brokenStatement = true;
+        return true;
+    }
+    const wchar_t* code = b + str + 4;
+    c.AddCode(code, 8);
+    Field<wchar_t> f[kFieldCount];
+    if (SplitFields(b, e, L',', f, kFieldCount) < kFieldCount)
+        return true;
+    StockQuote q;
+    q.code = wxString(code, 8);
+    // The name runs from past '="' to the end of field 0.
+    const size_t eq = piece.find(L'=');
+    const size_t nameEnd = static_cast<size_t>(f[0].end - b);
+    if (eq != std::wstring_view::npos && eq + 2 <= nameEnd)
+        q.name = wxString(b + eq + 2, nameEnd - eq - 2);
+    FillQuote(q, f);
+    c.answer.quotes.push_back(std::move(q));
+    return true;
+}
+
+const char* FindText(const char* b, const char* e, std::string_view what) {
+    const std::string_view hay(b, static_cast<size_t>(e - b));
+    const size_t at = hay.find(what);
+    return at == std::string_view::npos ? nullptr : b + at;
+}
+
+enum class Step { Stop, Next, Decode };
+
+// The byte form of ReadTextPiece. Delimiters (; , " = and line feeds) are below 0x40 and never
+// part of a multibyte character, so pieces and fields can be cut on bytes. Where a character
+// count depends on multibyte text before it, the piece is decoded instead (Step::Decode), and
+// nothing is recorded before that decision. Names are collected for one decoding at the end.
+Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, std::string& names,
+                   std::vector<size_t>& pendingNames) {
+    const char* var = FindText(b, e, "var");
+    if (!var) {
+        // No "var" bytes: the decoded piece cannot hold "var" either.
+        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        return Step::Stop;
+    }
+    if (!IsAscii(b, var))
+        return Step::Decode;
+    const char* str = FindText(b, e, "str");
+    const bool codeReadable = str && e - str >= static_cast<std::ptrdiff_t>(kCodeSpan);
+    if (str && !IsAscii(b, codeReadable ? str + kCodeSpan : e))
+        return Step::Decode;
+    Field<char> f[kFieldCount];
+    const bool enoughFields = codeReadable && SplitFields(b, e, ',', f, kFieldCount) == kFieldCount;
+    const char* nameBegin = nullptr;
+    if (enoughFields) {
+        const auto* eq = static_cast<const char*>(std::memchr(b, '=', static_cast<size_t>(e - b)));
+        if (eq && eq < f[0].end) {
+            if (static_cast<unsigned char>(eq[1]) >= 0x80)
+                return Step::Decode;
+            nameBegin = eq + 2 <= f[0].end ? eq + 2 : f[0].end;
+        } else {
+            nameBegin = f[0].end;
+        }
+    }
+
+    c.lastStatementWhole = e > b && e[-1] == '"';
+    if (!codeReadable) {
+        c.brokenStatement = true;
+        return Step::Next;
+    }
+    wchar_t code[8];
+    for (int i = 0; i < 8; ++i)
+        code[i] = static_cast<unsigned char>(str[4 + i]);
+    c.AddCode(code, 8);
+    if (!enoughFields)
+        return Step::Next;
+    StockQuote q;
+    q.code = wxString(code, 8);
+    FillQuote(q, f);
+    // In the answer every name is followed by ",", and so it is in the collected text.
+    names.append(nameBegin, f[0].end);
+    names.push_back(',');
+    pendingNames.push_back(c.answer.quotes.size());
+    c.answer.quotes.push_back(std::move(q));
+    return Step::Next;
+}
+
+} // namespace
+
+wxString SinaQuotePath(const wxString& watchList, long long rnMillis) {
+    return wxString::Format("/rn=%lld&list=", rnMillis) + watchList;
+}
+
+QuoteAnswer ParseSinaAnswer(std::wstring_view body) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, body.data(), body.data() + body.size(), L';');
+    size_t start = 0;
+    for (;;) {
+        size_t end = body.find(L';', start);
+        const bool finalPiece = end == std::wstring_view::npos;
+        if (finalPiece)
+            end = body.size();
+        if (!ReadTextPiece(body.substr(start, end - start), finalPiece, c) || finalPiece)
+            break;
+        start = end + 1;
+    }
+    return c.Finish();
+}
+
+QuoteAnswer ParseSinaAnswer(const wxString& body) {
+    return ParseSinaAnswer(std::wstring_view(body.wc_str(), body.length()));
+}
+
+QuoteAnswer ParseSinaAnswerGbk(std::string_view bytes) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, bytes.data(), bytes.data() + bytes.size(), ';');
+    std::string names;
+    std::vector<size_t> pendingNames;
+    std::wstring decoded;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* start = begin;
+    for (;;) {
+        const auto* sep = static_cast<const char*>(std::memchr(start, ';', static_cast<size_t>(end - start)));
+        const bool finalPiece = sep == nullptr;
+        const char* pieceEnd = finalPiece ? end : sep;
+        Step step = ReadBytePiece(start, pieceEnd, finalPiece, c, names, pendingNames);
+        if (step == Step::Decode) {
+            // Decode with the separator so that a cut-off sequence at the end reads as it does in
+            // the whole answer, then drop the separator again.
+            decoded.clear();
+            DecodeGbkAppend(start, static_cast<size_t>(pieceEnd - start) + (finalPiece ? 0 : 1), decoded);
+            if (!finalPiece)
+                decoded.pop_back();
+            step = ReadTextPiece(decoded, finalPiece, c) ? Step::Next : Step::Stop;
+        }
+        if (step == Step::Stop || finalPiece)
+            break;
+        start = sep + 1;
+    }
+    if (!pendingNames.empty()) {
+        decoded.clear();
+        DecodeGbkAppend(names.data(), names.size(), decoded);
+        size_t from = 0;
+        for (size_t index : pendingNames) {
+            const size_t comma = decoded.find(L',', from);
+            c.answer.quotes[index].name = wxString(decoded.data() + from, comma - from);
+            from = comma + 1;
+        }
+    }
+    return c.Finish();
+}

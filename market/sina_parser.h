@@ -1,0 +1,20 @@
+#pragma once
+
+#include "market/quote_answer.h"
+
+#include <wx/string.h>
+
+#include <string_view>
+
+// Sina real-time quotes: one statement per stock,
+//   var hq_str_sh600000="name,open,prevClose,price,high,low,...";
+// Statements with fewer than 30 fields give no quote but their code still counts as answered.
+
+// "/rn=<rn>&list=<watch list>"; rn is the request time in milliseconds (whole seconds).
+wxString SinaQuotePath(const wxString& watchList, long long rnMillis);
+
+QuoteAnswer ParseSinaAnswer(const wxString& body);
+QuoteAnswer ParseSinaAnswer(std::wstring_view body);
+// The same answer read straight from the GB18030 bytes: equal to parsing DecodeGbk(bytes), but
+// only the names are decoded.
+QuoteAnswer ParseSinaAnswerGbk(std::string_view bytes);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/logic/shortcut_text.h"
+
+#include <functional>
+#include <string>
+
+// A system-wide key combination (keybinder on X11: the key is grabbed for every Caps Lock /
+// Num Lock state). The callback runs on the GUI thread.
+class GlobalHotkey {
+public:
+    using Callback = std::function<void(const Shortcut&)>;
+
+    GlobalHotkey() = default;
+    GlobalHotkey(const GlobalHotkey&) = delete;
+    GlobalHotkey& operator=(const GlobalHotkey&) = delete;
+    ~GlobalHotkey() { Unregister(); }
+
+    // Grabs the combination; false when it has no key name or another program holds it.
+    bool Register(const Shortcut& shortcut, Callback callback);
+    void Unregister();
+    bool IsRegistered() const { return !accelerator_.empty(); }
+
+private:
+    static void OnKey(const char* keystring, void* self);
+
+    std::string accelerator_;
+    Shortcut shortcut_;
+    Callback callback_;
+};

@@ -1,0 +1,269 @@
+#include "main_window_fixture.h"
+#include "platform/url_opener.h"
+#include "ui/main/app_shortcuts.h"
+
+#include <wx/menu.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+class RecordingOpener : public UrlOpener {
+public:
+    explicit RecordingOpener(std::vector<wxString>* urls) : urls_(urls) {}
+    bool Open(const wxString& url) override {
+        urls_->push_back(url);
+        return true;
+    }
+
+private:
+    std::vector<wxString>* urls_;
+};
+
+class MainCommands : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        SetUrlOpener(std::make_unique<RecordingOpener>(&opened_));
+    }
+    void TearDown() override {
+        SetUrlOpener(nullptr);
+        MainWindow::TearDown();
+    }
+    void Select(long row) {
+        frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    void RunMenuItem(wxMenu* menu, const char* label) {
+        wxMenuItem* item = nullptr;
+        const int id = menu->FindItem(wxString::FromUTF8(label));
+        ASSERT_NE(id, wxNOT_FOUND) << label;
+        item = menu->FindItem(id);
+        ASSERT_TRUE(item->IsEnabled()) << label;
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(event);
+    }
+    bool Enabled(const char* label) {
+        wxMenu* menu = frame_->GetListMenu();
+        return menu->IsEnabled(menu->FindItem(wxString::FromUTF8(label)));
+    }
+    std::vector<wxString> opened_;
+};
+
+const char* const kFour = "[Stock]\nCode=sh600000,sz000001,sh601318,sz399001\n"
+                          "Cost=sh600000,12.5;sz000001,8;\nNotification=sz000001:1,9.000,20151214093000;-\n";
+
+} // namespace
+
+TEST_F(MainCommands, DeleteRemovesRowCodeCostAndAlert) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    Select(1);
+    frame_->UpdateListMenuState();
+    RunMenuItem(frame_->GetListMenu(), "删除股票...");
+    EXPECT_EQ(frame_->GetQuoteList()->GetItemCount(), 3);
+    EXPECT_EQ(Cell(frame_->GetQuoteList(), 1, 0), "sh601318");
+    Settings& s = Settings::Instance();
+    EXPECT_EQ(s.GetWatchList(), "sh600000,sh601318,sz399001");
+    EXPECT_EQ(s.GetCost("sz000001"), "");
+    EXPECT_TRUE(s.GetAlertRecords().empty());
+    EXPECT_EQ(s.GetCost("sh600000"), "12.5");
+}
+
+TEST_F(MainCommands, MovesChangeOrderAndSelectionThenRefresh) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    const struct {
+        long select;
+        const char* item;
+        const char* order;
+        long selected;
+    } cases[] = {
+        {2, "上移", "sh600000,sh601318,sz000001,sz399001", 1},
+        {1, "移至最下", "sh600000,sz000001,sz399001,sh601318", 3},
+        {3, "移至最上", "sh601318,sh600000,sz000001,sz399001", 0},
+        {0, "下移", "sh600000,sh601318,sz000001,sz399001", 1},
+    };
+    for (const auto& c : cases) {
+        Select(c.select);
+        const wxString moved = Cell(frame_->GetQuoteList(), c.select, 0);
+        frame_->UpdateListMenuState();
+        const int requests = sim_.QuoteRequests();
+        RunMenuItem(frame_->GetListMenu(), c.item);
+        EXPECT_EQ(Settings::Instance().GetWatchList(), c.order) << c.item;
+        EXPECT_EQ(frame_->SelectedRow(), c.selected) << c.item;
+        EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; })) << c.item;
+        ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+        Pump(100);
+        // After the refresh the selected row holds the moved stock.
+        EXPECT_EQ(Cell(frame_->GetQuoteList(), c.selected, 0), moved) << c.item;
+    }
+}
+
+TEST_F(MainCommands, MenuEnablingAtOpening) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    frame_->UpdateListMenuState();
+    EXPECT_TRUE(Enabled("添加股票..."));
+    EXPECT_FALSE(Enabled("删除股票..."));
+    EXPECT_FALSE(Enabled("新浪"));
+    EXPECT_TRUE(Enabled("链接->"));
+    Select(0);
+    frame_->UpdateListMenuState();
+    EXPECT_FALSE(Enabled("移至最上"));
+    EXPECT_FALSE(Enabled("上移"));
+    EXPECT_TRUE(Enabled("下移"));
+    EXPECT_TRUE(Enabled("新浪"));
+}
+
+TEST_F(MainCommands, LinksAndPagesGoToTheUrlOpener) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    Select(3); // sz399001
+    frame_->UpdateListMenuState();
+    RunMenuItem(frame_->GetListMenu(), "搜狐");
+    RunMenuItem(frame_->GetListMenu(), "和讯");
+    RunMenuItem(frame_->GetOptionsMenu(), "股市快讯");
+    RunMenuItem(frame_->GetOptionsMenu(), "新股在线");
+    ASSERT_EQ(opened_.size(), 4u);
+    EXPECT_TRUE(opened_[0].EndsWith("/zs/399001/index.shtml")) << opened_[0];
+    EXPECT_TRUE(opened_[1].EndsWith("/indexhq_399001_2.shtml")) << opened_[1];
+    EXPECT_EQ(opened_[2], "http://" + wxString(getenv("TICKORA_MAKER_HOST")) + "/stock");
+    EXPECT_EQ(opened_[3], "http://" + wxString(getenv("TICKORA_MAKER_HOST")) + "/ipo");
+
+    const int requests = sim_.QuoteRequests();
+    RunMenuItem(frame_->GetOptionsMenu(), "刷新");
+    EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
+}
+
+TEST_F(MainCommands, ListLosesItsSelectionWithTheFocus) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    Select(2);
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, frame_->GetQuoteList()->GetId());
+    lost.SetEventObject(frame_->GetQuoteList());
+    frame_->GetQuoteList()->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(frame_->SelectedRow(), -1);
+}
+
+TEST_F(MainCommands, ExitClosesAndSavesGeometry) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    frame_->Move(333, 222);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(333, 222); }));
+    RunMenuItem(frame_->GetOptionsMenu(), "退出");
+    frame_ = nullptr;
+    Pump(50);
+    EXPECT_NE(home_.Read("Tickora.ini").find("FormX=333\n"), std::string::npos);
+}
+
+TEST_F(MainCommands, OptionsMenuOpensUpwardAboveTheLink) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    Pump(200);
+    wxRect menuRect;
+    GtkWidget* menu = frame_->GetOptionsMenu()->m_menu;
+    // The pop-up runs its own loop: a timer looks at the menu from inside it, then closes it.
+    wxTimer probe;
+    int ticks = 0;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(menu));
+        if (gtk_widget_get_mapped(menu) && window && ++ticks > 3) {
+            int x = 0, y = 0;
+            gdk_window_get_origin(window, &x, &y);
+            menuRect = wxRect(x, y, gdk_window_get_width(window), gdk_window_get_height(window));
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+            probe.Stop();
+        }
+    });
+    probe.Start(100);
+    wxWindow* link = frame_->FindWindowByLabel(wxString::FromUTF8("设置"));
+    ASSERT_NE(link, nullptr);
+    const wxRect r = link->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Pump(100);
+    sim.MouseClick();
+    WaitFor([&] { return menuRect.height > 0; }, 5000);
+    probe.Stop();
+    Pump(100);
+    const wxPoint anchor = frame_->OptionsMenuAnchor();
+    ASSERT_GT(menuRect.height, 0);
+    EXPECT_NEAR(menuRect.GetBottom() + 1, anchor.y, 3);
+    EXPECT_NEAR(menuRect.x, anchor.x, 3);
+}
+
+// Real key presses through the application-wide handler.
+class MainShortcuts : public MainCommands {
+protected:
+    void SetUp() override {
+        MainCommands::SetUp();
+        wxTheApp->Bind(wxEVT_KEY_DOWN, &MainShortcuts::OnKey, this);
+    }
+    void TearDown() override {
+        wxTheApp->Unbind(wxEVT_KEY_DOWN, &MainShortcuts::OnKey, this);
+        MainCommands::TearDown();
+    }
+    void OnKey(wxKeyEvent& event) {
+        ++keysSeen_;
+        HandleAppShortcut(event, frame_);
+    }
+    // Clicks on a row, as a user would: the list takes the focus and selects it.
+    bool ClickRow(long row) {
+        wxListCtrl* list = frame_->GetQuoteList();
+        if (!WaitFor([&] { return list->IsShownOnScreen(); }))
+            return false;
+        Pump(200);
+        wxRect rect;
+        list->GetItemRect(row, rect);
+        const wxPoint at =
+            list->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        sim_.MouseMove(at);
+        Pump(100);
+        sim_.MouseClick();
+        return WaitFor([&] { return wxWindow::FindFocus() == list && frame_->SelectedRow() == row; });
+    }
+    wxUIActionSimulator sim_;
+    int keysSeen_ = 0;
+};
+
+TEST_F(MainShortcuts, DefaultShortcutsMoveAndAdd) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    ASSERT_TRUE(ClickRow(2));
+    sim_.Char(WXK_UP, wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([] {
+        return Settings::Instance().GetWatchList() == "sh600000,sh601318,sz000001,sz399001";
+    })) << Settings::Instance().GetWatchList();
+
+    // MoveUp on the first row does nothing.
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    Pump(100);
+    ASSERT_TRUE(ClickRow(0));
+    sim_.Char(WXK_UP, wxMOD_CONTROL | wxMOD_ALT);
+    Pump(300);
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh601318,sz000001,sz399001");
+
+    // The add command clears the hint.
+    frame_->GetQuoteList()->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
+    sim_.Char(WXK_INSERT, wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetToolTip() == nullptr; }));
+}
+
+TEST_F(MainShortcuts, OtherKeysAndShortTextsGoOn) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    Settings::Instance().SetDelete("3,9");
+    ASSERT_TRUE(ClickRow(2));
+    sim_.Char(WXK_TAB, wxMOD_CONTROL | wxMOD_ALT); // a three-character text is no shortcut
+    sim_.Char(WXK_UP, wxMOD_CONTROL);              // Ctrl+Up is passed on
+    Pump(400);
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sz000001,sh601318,sz399001");
+    EXPECT_EQ(frame_->GetQuoteList()->GetItemCount(), 4);
+    EXPECT_GE(keysSeen_, 2); // both reached the handler, which let them go on
+}

@@ -1,0 +1,138 @@
+#include "main_window_fixture.h"
+#include "ui/main/app_events.h"
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/tooltip.h>
+
+namespace {
+
+const wxString kStatusPrefix = wxString::FromUTF8("刷新时间: ");
+
+} // namespace
+
+TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
+    Open("[Stock]\nCode=sh000001,sz399001,sh600000,sz000792\n");
+    wxListCtrl* list = frame_->GetQuoteList();
+    ASSERT_TRUE(WaitForRows(4));
+    EXPECT_EQ(Cell(list, 2, 0), "sh600000");
+    EXPECT_EQ(Cell(list, 2, 1), "600000");
+    EXPECT_EQ(Cell(list, 2, 2), wxString::FromUTF8("浦发银行"));
+    EXPECT_EQ(Cell(list, 0, 2), wxString::FromUTF8("上证指数"));
+    EXPECT_EQ(Cell(list, 3, 3), "0.00"); // the suspended share has no price
+    EXPECT_EQ(Cell(list, 3, 4), "0.00");
+    EXPECT_TRUE(frame_->GetStatusText()->GetLabel().StartsWith(kStatusPrefix));
+    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxBLACK);
+    EXPECT_FALSE(frame_->GetAdjustSettingsLink()->IsShown());
+
+    const auto quotes = QuoteStore::Instance().GetQuotes();
+    ASSERT_EQ(quotes.size(), 4u);
+    for (long row = 0; row < 4; ++row) {
+        const double change = quotes[row].changePercent;
+        const wxColour expected = change > 0 ? *wxRED : (change < 0 ? *wxBLUE : *wxBLACK);
+        EXPECT_EQ(list->GetItemTextColour(row), expected) << row << " " << change;
+        EXPECT_EQ(Cell(list, row, 3).AfterFirst('.').length() >= 2, true) << Cell(list, row, 3);
+    }
+    // The default list carries no hint; columns as stored.
+    EXPECT_EQ(list->GetColumnWidth(0), 0);
+    EXPECT_EQ(list->GetColumnWidth(1), 55);
+    EXPECT_EQ(list->GetColumnWidth(3), 60);
+}
+
+TEST_F(MainWindow, DefaultListHasTheAddHint) {
+    Open();
+    ASSERT_TRUE(WaitForRows(2));
+    ASSERT_NE(frame_->GetQuoteList()->GetToolTip(), nullptr);
+    EXPECT_EQ(frame_->GetQuoteList()->GetToolTip()->GetTip(), wxString::FromUTF8("右击此处添加股票"));
+}
+
+TEST_F(MainWindow, FailedRefreshKeepsRowsAndShowsTheErrorInRed) {
+    Open("[Stock]\nCode=sh600000,sz000001\n");
+    wxListCtrl* list = frame_->GetQuoteList();
+    ASSERT_TRUE(WaitForRows(2));
+    const wxString name = Cell(list, 0, 2);
+
+    sim_.SetFault("html");
+    RefreshNow();
+    EXPECT_EQ(frame_->GetStatusText()->GetLabel(), wxString::FromUTF8("网络连接失败"));
+    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxRED);
+    EXPECT_TRUE(frame_->GetAdjustSettingsLink()->IsShown());
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(Cell(list, 0, 2), name);
+
+    sim_.SetFault("none");
+    RefreshNow();
+    EXPECT_TRUE(frame_->GetStatusText()->GetLabel().StartsWith(kStatusPrefix));
+    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxBLACK);
+    EXPECT_FALSE(frame_->GetAdjustSettingsLink()->IsShown());
+}
+
+TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
+    Open("[Stock]\nCode=sh600000,sz000001,sh601318\n[UI]\nShowPrice=False\n");
+    wxListCtrl* list = frame_->GetQuoteList();
+    ASSERT_TRUE(WaitForRows(3));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    EXPECT_EQ(list->GetColumnWidth(3), 0);
+    EXPECT_FALSE(Cell(list, 0, 3).empty()); // hidden but filled
+
+    Settings& s = Settings::Instance();
+    s.SetUpColor("rgb(0, 128, 0)");
+    s.SetDownColor("rgb(0, 128, 0)");
+    s.SetEqualColor("rgb(0, 128, 0)");
+    s.SetShowPrice(true);
+    s.SetShowHeader(false);
+    const int requests = sim_.QuoteRequests();
+    const int interval = frame_->GetRefreshTimer().GetInterval();
+    wxCommandEvent applied(EVT_OPTIONS_APPLIED);
+    frame_->GetEventHandler()->ProcessEvent(applied);
+    EXPECT_EQ(list->GetColumnWidth(3), 60);
+    EXPECT_TRUE(list->HasFlag(wxLC_NO_HEADER));
+    for (long row = 0; row < 3; ++row)
+        EXPECT_EQ(list->GetItemTextColour(row), wxColour(0, 128, 0));
+    EXPECT_EQ(frame_->GetRefreshTimer().GetInterval(), interval); // nothing changed: not restarted
+    Pump(300);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
+
+    s.SetFrequency(30);
+    frame_->ApplyOptions();
+    EXPECT_EQ(frame_->GetRefreshTimer().GetInterval(), 30000);
+    EXPECT_TRUE(frame_->GetRefreshTimer().IsRunning());
+}
+
+TEST_F(MainWindow, ClosingWithAHiddenColumnWritesZeroWidth) {
+    Open("[UI]\nShowCode=False\n");
+    ASSERT_TRUE(WaitForRows(2));
+    EXPECT_EQ(frame_->GetQuoteList()->GetColumnWidth(1), 0);
+    frame_->Close(true);
+    frame_ = nullptr;
+    Pump(50);
+    const std::string text = home_.Read("Tickora.ini");
+    EXPECT_NE(text.find("CodeWidth=0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NameWidth="), std::string::npos) << text;
+}
+
+TEST_F(MainWindow, ColumnResizeIsRefusedForHiddenColumns) {
+    Open("[UI]\nShowName=False\n");
+    wxListCtrl* list = frame_->GetQuoteList();
+    for (const auto& [column, allowed] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
+        wxListEvent drag(wxEVT_LIST_COL_BEGIN_DRAG, list->GetId());
+        drag.SetEventObject(list);
+        drag.m_col = column;
+        list->GetEventHandler()->ProcessEvent(drag);
+        EXPECT_EQ(drag.IsAllowed(), allowed) << column;
+    }
+}
+
+TEST_F(MainWindow, ClosingWhileAFetchHangsPostsNothingAndDoesNotCrash) {
+    sim_.SetFault("hang");
+    setenv("TICKORA_HTTP_TIMEOUT_MS", "1500", 1);
+    Open("[Stock]\nCode=sh600000\n");
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() > 0; }));
+    frame_->Close(true);
+    frame_ = nullptr;
+    Pump(50);
+    WaitForRefreshThreads();
+    Pump(100); // a stray completion event would reach a destroyed window here
+    unsetenv("TICKORA_HTTP_TIMEOUT_MS");
+    SUCCEED();
+}

@@ -1,0 +1,109 @@
+#include "app/settings.h"
+#include "market/quote_store.h"
+#include "market/refresh_thread.h"
+#include "unit/gbk_fixture.h"
+#include "unit/local_http.h"
+#include "unit/test_support.h"
+#include "unit/wx_base_init.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace {
+
+std::set<wxString> CodeSet(const wxString& list) {
+    std::set<wxString> codes;
+    for (const wxString& code : SplitPieces(list, ','))
+        codes.insert(code);
+    return codes;
+}
+
+// Answers for every requested code, in reverse order, so that each whole answer would rewrite
+// the watch list.
+std::string ReversedAnswer(const std::string& target) {
+    const size_t at = target.find("list=");
+    std::vector<std::string> codes;
+    if (at != std::string::npos) {
+        for (const wxString& code : SplitPieces(wxString(target.substr(at + 5)), ','))
+            codes.push_back(code.ToStdString());
+    }
+    std::reverse(codes.begin(), codes.end());
+    std::string utf8;
+    for (const std::string& code : codes)
+        utf8 += SinaStatementUtf8(code, "股票");
+    return Gbk(utf8);
+}
+
+class Owner : public wxEvtHandler {
+public:
+    Owner() {
+        Bind(EVT_QUOTES_REFRESHED, [this](wxThreadEvent&) {
+            ++events;
+            // What the main window does with the event: copy the store.
+            quotesSeen += QuoteStore::Instance().GetQuotes().size();
+            QuoteStore::Instance().GetLastError();
+        });
+    }
+    ~Owner() override { DetachRefreshOwner(this); }
+    // Handles the queued events as the main loop would (the handler's own ProcessPendingEvents
+    // must not be called without a pending event).
+    static void Drain() { wxTheApp->ProcessPendingEvents(); }
+    int events = 0;
+    size_t quotesSeen = 0;
+    RefreshThread* worker = nullptr;
+};
+
+// Refresh threads overlap with each other and with the GUI's list edits; every rewrite of the
+// list by a fetch must leave the GUI's edits in place.
+TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
+    EnsureWxBase();
+    TempHome home;
+    ScopedEnv env;
+    env.ClearProxies();
+    LocalHttpServer server([](const LocalRequest& r) {
+        // A little latency so that refreshes overlap.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return HttpResponse(200, ReversedAnswer(r.target));
+    });
+    env.Set("TICKORA_SINA_HOST", server.HostPort());
+    Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));
+    Settings& settings = Settings::Instance();
+    settings.SetWatchList("sh600000,sz000001,sh600036");
+    std::set<wxString> expected = CodeSet(settings.GetWatchList());
+
+    const int rounds = 120;
+    {
+        Owner owner;
+        for (int i = 0; i < rounds; ++i) {
+            auto* thread = new RefreshThread(&owner, &owner.worker);
+            ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+            const wxString added = wxString::Format("sz%06d", 300000 + i);
+            settings.AddStocks({added});
+            expected.insert(added);
+            settings.MoveStock(0, 1);
+            if (i % 2 == 1) {
+                const wxString removed = wxString::Format("sz%06d", 300000 + i - 1);
+                settings.RemoveStock(removed);
+                expected.erase(removed);
+            }
+            settings.MoveStock(1, 9999);
+            owner.Drain();
+            EXPECT_EQ(CodeSet(settings.GetWatchList()), expected) << "round " << i;
+        }
+        WaitForRefreshThreads();
+        owner.Drain();
+        EXPECT_EQ(owner.events, rounds);
+        EXPECT_EQ(owner.worker, nullptr);
+    }
+    EXPECT_EQ(CodeSet(settings.GetWatchList()), expected);
+    EXPECT_EQ(server.Requests().size(), static_cast<size_t>(rounds));
+    QuoteStore::Destroy();
+    Settings::Destroy();
+}
+
+} // namespace

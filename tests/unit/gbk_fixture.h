@@ -1,0 +1,46 @@
+#pragma once
+
+// Service answers for tests are written in UTF-8 and sent as the services send them, in GBK.
+
+#include <iconv.h>
+
+#include <cstdlib>
+#include <string>
+
+inline std::string Gbk(const std::string& utf8) {
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        std::abort();
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* o = out.data();
+    size_t outLeft = out.size();
+    if (iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<size_t>(-1))
+        std::abort();
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A Sina statement in today's form (33 fields: the 30 the program reads, then date, time and a
+// status). The numbers are distinct so that a field read from the wrong place shows.
+inline std::string SinaStatementUtf8(const std::string& code, const std::string& name,
+                                     const std::string& price = "10.20",
+                                     const std::string& prevClose = "10.00") {
+    return "var hq_str_" + code + "=\"" + name + ",10.10," + prevClose + "," + price +
+           ",10.30,9.90,10.19,10.20,12345678,125000000.50,"
+           "1000,10.19,2000,10.18,3000,10.17,4000,10.16,5000,10.15,"
+           "1100,10.21,2100,10.22,3100,10.23,4100,10.24,5100,10.25,"
+           "2024-01-05,15:00:00,00\";\n";
+}
+
+// A NetEase line as the service sends it (33 fields, the last a date).
+inline std::string NeteaseLineUtf8(const std::string& digitCode, const std::string& name,
+                                   const std::string& price = "10.20",
+                                   const std::string& prevClose = "10.00") {
+    return "var _ntes_quote_" + digitCode + ";" + name + ";" + prevClose +
+           ";10.10;125000000.50;12345678;0.20;2.00;10.30;9.90;" + price +
+           ";15:00:00;10.19;1000;10.18;2000;10.17;3000;10.16;4000;10.15;5000;"
+           "10.21;1100;10.22;2100;10.23;3100;10.24;4100;10.25;5100;2024/01/05\n";
+}

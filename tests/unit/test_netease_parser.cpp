@@ -1,0 +1,112 @@
+#include "gbk_fixture.h"
+#include "market/gbk_decode.h"
+#include "market/netease_parser.h"
+#include "quote_expect.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QuoteAnswer Parse(const std::string& gbk) {
+    return ParseNeteaseAnswer(DecodeGbk(gbk.data(), gbk.size()));
+}
+
+std::vector<wxString> Codes(const QuoteAnswer& a) {
+    std::vector<wxString> codes;
+    for (const auto& q : a.quotes)
+        codes.push_back(q.code);
+    return codes;
+}
+
+TEST(NeteaseParser, LinesInTheServicesForm) {
+    const QuoteAnswer a =
+        Parse(Gbk(NeteaseLineUtf8("0000001", "上证指数") + NeteaseLineUtf8("1399001", "深证成指")));
+    ASSERT_EQ(a.quotes.size(), 2u);
+    EXPECT_EQ(a.quotes[0].code, "sh000001");
+    EXPECT_EQ(a.quotes[0].name, wxString::FromUTF8("上证指数"));
+    EXPECT_EQ(a.quotes[1].code, "sz399001");
+    EXPECT_EQ(a.quotes[1].name, wxString::FromUTF8("深证成指"));
+    ExpectFixtureFigures(a.quotes[0]);
+    ExpectFixtureFigures(a.quotes[1]);
+    EXPECT_EQ(a.seenCodes, "sh000001,sz399001");
+    EXPECT_TRUE(a.complete);
+}
+
+TEST(NeteaseParser, CodeFromTheLastSevenCharactersOfField0) {
+    const struct {
+        const char* field0;
+        const char* code;
+    } cases[] = {
+        {"var x1399001", "sz399001"},
+        {"var x0600000", "sh600000"},
+        {"var x2000001", "sz000001"},
+        {"var0600036", "sh600036"},
+    };
+    for (const auto& t : cases) {
+        const QuoteAnswer a =
+            Parse(std::string(t.field0) + ";n;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;"
+                                          "21;22;23;24;25;26;27;28;29;30\n");
+        ASSERT_EQ(a.quotes.size(), 1u) << t.field0;
+        EXPECT_EQ(a.quotes[0].code, t.code);
+    }
+}
+
+TEST(NeteaseParser, AnswerTable) {
+    const std::string a = Gbk(NeteaseLineUtf8("0600000", "浦发银行"));
+    const std::string b = Gbk(NeteaseLineUtf8("1000001", "平安银行"));
+    const std::string c = Gbk(NeteaseLineUtf8("0600036", "招商银行"));
+    const std::string fields31 =
+        "var _ntes_quote_1000002;n;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;"
+        "21;22;23;24;25;26;27;28;29\n";
+    const struct {
+        const char* what;
+        std::string body;
+        std::vector<wxString> quotes;
+        const char* seen;
+        bool complete;
+    } cases[] = {
+        {"reordered answer",
+         c + a + b,
+         {"sh600036", "sh600000", "sz000001"},
+         "sh600036,sh600000,sz000001",
+         true},
+        {"omitted code: a whole answer without it",
+         a + c,
+         {"sh600000", "sh600036"},
+         "sh600000,sh600036",
+         true},
+        {"31 fields give no quote but keep the code", a + fields31, {"sh600000"}, "sh600000,sz000002", true},
+        {"field 0 under seven characters", "var 12;n\n" + a, {"sh600000"}, "sh600000", true},
+        {"no var at all", "<no data>", {}, "", false},
+        {"empty body", "", {}, "", true},
+        {"cut inside the last line", a + b.substr(0, 50), {"sh600000"}, "sh600000,sz000001", false},
+        {"last line without its line feed",
+         a + b.substr(0, b.size() - 1),
+         {"sh600000", "sz000001"},
+         "sh600000,sz000001",
+         false},
+        {"a line without var ends the answer early", a + "garbage\n" + b, {"sh600000"}, "sh600000", false},
+        {"carriage returns", "var x0600000;n\r\nvar x1000001;n\r\n", {}, "sh600000,sz000001", true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const QuoteAnswer answer = Parse(t.body);
+        EXPECT_EQ(Codes(answer), t.quotes);
+        EXPECT_EQ(answer.seenCodes, t.seen);
+        EXPECT_EQ(answer.complete, t.complete);
+    }
+}
+
+TEST(NeteaseParser, PriceZeroGivesNoChange) {
+    const QuoteAnswer a = Parse(Gbk(NeteaseLineUtf8("0600001", "邯郸钢铁", "0", "5.00")));
+    ASSERT_EQ(a.quotes.size(), 1u);
+    EXPECT_EQ(a.quotes[0].changePercent, 0);
+}
+
+TEST(NeteaseParser, RequestPath) {
+    EXPECT_EQ(NeteaseQuotePath("0000001;1399001", 1450062000000LL), "/?0000001;1399001&rn=1450062000000");
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/stock_records.h"
+
+#include <wx/string.h>
+
+// The finance sites a stock's page can be opened on.
+enum StockSite { SiteSina = 0, SiteNetease = 1, SiteSohu = 2, SiteHexun = 3, SiteStockstar = 4 };
+
+// The address of the stock's page on a site, e.g. http://<sina host>/realstock/company/sh600000/nc.shtml.
+wxString StockPageUrl(StockSite site, const StockCode& code);
+// A page on the maker's web site ("/stock", "/ipo", "/stocktool.html").
+wxString MakerPageUrl(const wxString& path);
+
+// Which items of the list menu are enabled; recomputed at every opening.
+struct ListMenuState {
+    bool details = false, cost = false, alert = false;
+    bool add = true, remove = false;
+    bool moveTop = false, moveUp = false, moveDown = false, moveBottom = false;
+    bool links = false; // the five items inside "链接->" (the entry itself is always enabled)
+};
+// selectedRow is -1 when no row is selected.
+ListMenuState ListMenuStateFor(long selectedRow, long rowCount);
+
+// What moving the selected row by delta (-9999, -1, 1, 9999) does: nothing, or a move after which
+// the given row is selected.
+struct MovePlan {
+    bool move = false;
+    long newSelection = -1;
+};
+MovePlan PlanMove(long selectedRow, long rowCount, int delta);
+
+// The application shortcuts, checked in this order.
+enum class ShortcutCommand { None, MoveUp, MoveDown, Add, Delete };
+struct ShortcutTexts {
+    wxString moveUp, moveDown, add, remove;
+};
+ShortcutCommand MatchShortcutCommand(const ShortcutTexts& texts, int modifiers, int keyCode);

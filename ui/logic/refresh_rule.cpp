@@ -1,0 +1,29 @@
+#include "ui/logic/refresh_rule.h"
+
+namespace {
+
+bool Within(const wxDateTime& now, const wxDateTime& from, const wxDateTime& to) {
+    if (!from.IsValid() || !to.IsValid())
+        return false;
+    return now >= from && now <= to;
+}
+
+} // namespace
+
+bool IsRefreshDue(const RefreshRuleInput& in) {
+    if (in.forced)
+        return true;
+    if (!in.autoRefresh)
+        return false;
+    const wxDateTime::WeekDay day = in.now.GetWeekDay();
+    if (in.stopOnWeekend && (day == wxDateTime::Sat || day == wxDateTime::Sun))
+        return false;
+    if (!in.alertsKeepAlive) {
+        // A window hidden by the hotkey is not docked; only edge-hidden windows stop refreshing.
+        if (!in.detailShown && in.mainDocked)
+            return false;
+        if (in.detailShown && in.mainDocked && in.detailDocked)
+            return false;
+    }
+    return Within(in.now, in.morningFrom, in.morningTo) || Within(in.now, in.afternoonFrom, in.afternoonTo);
+}

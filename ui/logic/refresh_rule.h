@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/datetime.h>
+
+// Everything the timed refresh depends on, so the rule can be checked without a window.
+struct RefreshRuleInput {
+    bool forced = false;
+    wxDateTime now;
+    bool autoRefresh = true;
+    bool stopOnWeekend = true;
+    // EnableAlarm on and at least one alert record: refreshing goes on while windows are docked.
+    bool alertsKeepAlive = false;
+    bool detailShown = false;
+    bool mainDocked = false;
+    bool detailDocked = false;
+    // Today's trading periods; an invalid bound makes its period never match.
+    wxDateTime morningFrom, morningTo, afternoonFrom, afternoonTo;
+};
+
+// Whether a refresh should start now: forced ones always; timed ones by the auto-refresh switch,
+// the weekend rule, the docked-window rule and the two trading periods (bounds included).
+bool IsRefreshDue(const RefreshRuleInput& in);

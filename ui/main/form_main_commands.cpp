@@ -1,0 +1,244 @@
+// The main window's menus and the stock commands they run.
+#include "app/settings.h"
+#include "platform/url_opener.h"
+#include "ui/main/app_icon.h"
+#include "ui/main/form_main.h"
+
+#include <wx/menu.h>
+#include <wx/tooltip.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+enum MenuId {
+    kDetails = wxID_HIGHEST + 100,
+    kCost,
+    kAlert,
+    kAdd,
+    kDelete,
+    kMoveTop,
+    kMoveUp,
+    kMoveDown,
+    kMoveBottom,
+    kLinkSina,
+    kLinkNetease,
+    kLinkSohu,
+    kLinkHexun,
+    kLinkStockstar,
+    kOptions,
+    kRefresh,
+    kNews,
+    kNewIssues,
+    kAbout,
+    kExit,
+};
+
+wxString T(const char* utf8) {
+    return wxString::FromUTF8(utf8);
+}
+
+wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = nullptr) {
+    auto* item = new wxMenuItem(menu, id, T(label));
+    if (icon)
+        item->SetBitmap(ResourceBitmap(icon));
+    return menu->Append(item);
+}
+
+const wxString kAddHint = wxString::FromUTF8("右击此处添加股票");
+
+} // namespace
+
+void FormMain::BuildMenus() {
+    listMenu_ = std::make_unique<wxMenu>();
+    wxMenu* m = listMenu_.get();
+    AddItem(m, kDetails, "详细信息...");
+    m->AppendSeparator();
+    AddItem(m, kCost, "成本设置...");
+    AddItem(m, kAlert, "预警设置...", "MENU_ALERT");
+    m->AppendSeparator();
+    AddItem(m, kAdd, "添加股票...");
+    AddItem(m, kDelete, "删除股票...");
+    m->AppendSeparator();
+    AddItem(m, kMoveTop, "移至最上");
+    AddItem(m, kMoveUp, "上移");
+    AddItem(m, kMoveDown, "下移");
+    AddItem(m, kMoveBottom, "移至最下");
+    m->AppendSeparator();
+    auto* links = new wxMenu;
+    AddItem(links, kLinkSina, "新浪");
+    AddItem(links, kLinkNetease, "网易");
+    AddItem(links, kLinkSohu, "搜狐");
+    AddItem(links, kLinkHexun, "和讯");
+    AddItem(links, kLinkStockstar, "证券之星");
+    m->AppendSubMenu(links, T("链接->"));
+
+    optionsMenu_ = std::make_unique<wxMenu>();
+    wxMenu* o = optionsMenu_.get();
+    AddItem(o, kOptions, "选项...", "MENU_OPTIONS");
+    AddItem(o, kRefresh, "刷新", "MENU_REFRESH");
+    AddItem(o, kNews, "股市快讯");
+    AddItem(o, kNewIssues, "新股在线");
+    AddItem(o, kAbout, "关于...");
+    o->AppendSeparator();
+    AddItem(o, kExit, "退出", "MENU_EXIT");
+
+    Bind(wxEVT_MENU, &FormMain::OnMenuCommand, this, kDetails, kExit);
+    m_quoteList->Bind(wxEVT_CONTEXT_MENU, &FormMain::OnListContextMenu, this);
+}
+
+long FormMain::SelectedRow() const {
+    return m_quoteList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+void FormMain::UpdateListMenuState() {
+    const ListMenuState state = ListMenuStateFor(SelectedRow(), m_quoteList->GetItemCount());
+    wxMenu* m = listMenu_.get();
+    m->Enable(kDetails, state.details);
+    m->Enable(kCost, state.cost);
+    m->Enable(kAlert, state.alert);
+    m->Enable(kAdd, state.add);
+    m->Enable(kDelete, state.remove);
+    m->Enable(kMoveTop, state.moveTop);
+    m->Enable(kMoveUp, state.moveUp);
+    m->Enable(kMoveDown, state.moveDown);
+    m->Enable(kMoveBottom, state.moveBottom);
+    for (int id = kLinkSina; id <= kLinkStockstar; ++id)
+        m->Enable(id, state.links);
+}
+
+void FormMain::OnListContextMenu(wxContextMenuEvent&) {
+    UpdateListMenuState();
+    PopupMenu(listMenu_.get()); // at the mouse
+}
+
+wxPoint FormMain::OptionsMenuAnchor() const {
+    return ClientToScreen(wxPoint(2, m_quoteList->GetSize().GetHeight() + 2));
+}
+
+namespace {
+
+// Where the options menu's bottom-left corner must go; read when GTK has sized the menu.
+struct MenuBottomAnchor {
+    wxPoint anchor;
+};
+
+// Once the menu window is on the screen (GTK has sized and placed it below the point), lift it
+// by its own height.
+void PlaceMenuAboveAnchor(GtkWidget* toplevel, gpointer data) {
+    const wxPoint anchor = static_cast<MenuBottomAnchor*>(data)->anchor;
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    if (window)
+        gdk_window_move(window, anchor.x, std::max(0, anchor.y - gdk_window_get_height(window)));
+}
+
+} // namespace
+
+void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
+    // The menu opens upward over the list, its bottom edge at the anchor. GTK knows the menu's
+    // height only once it has placed the menu, so the menu window is moved up at that moment.
+    MenuBottomAnchor anchor{OptionsMenuAnchor()};
+    GtkWidget* toplevel = gtk_widget_get_toplevel(optionsMenu_->m_menu);
+    const gulong handler = g_signal_connect_after(toplevel, "map", G_CALLBACK(PlaceMenuAboveAnchor), &anchor);
+    PopupMenu(optionsMenu_.get(), ScreenToClient(anchor.anchor));
+    g_signal_handler_disconnect(toplevel, handler);
+}
+
+void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
+    // Opens the options dialog on its network page once that dialog exists.
+}
+
+void FormMain::OnListKillFocus(wxFocusEvent& event) {
+    // A command invoked while another window has the focus must find no selection.
+    for (long row = SelectedRow(); row != -1; row = SelectedRow())
+        m_quoteList->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    event.Skip();
+}
+
+void FormMain::OnListLeftDClick(wxMouseEvent& event) {
+    ShowDetailsCommand();
+    event.Skip();
+}
+
+void FormMain::OnMenuCommand(wxCommandEvent& event) {
+    switch (event.GetId()) {
+    case kDetails:
+        ShowDetailsCommand();
+        break;
+    case kAdd:
+        AddStocksCommand();
+        break;
+    case kDelete:
+        DeleteSelectedStock();
+        break;
+    case kMoveTop:
+        MoveSelectedStock(-9999);
+        break;
+    case kMoveUp:
+        MoveSelectedStock(-1);
+        break;
+    case kMoveDown:
+        MoveSelectedStock(1);
+        break;
+    case kMoveBottom:
+        MoveSelectedStock(9999);
+        break;
+    case kLinkSina:
+    case kLinkNetease:
+    case kLinkSohu:
+    case kLinkHexun:
+    case kLinkStockstar:
+        OpenStockPage(static_cast<StockSite>(event.GetId() - kLinkSina));
+        break;
+    case kRefresh:
+        StartRefresh(true);
+        break;
+    case kNews:
+        OpenUrl(MakerPageUrl("/stock"));
+        break;
+    case kNewIssues:
+        OpenUrl(MakerPageUrl("/ipo"));
+        break;
+    case kExit:
+        Close(true);
+        break;
+    default: // the cost, alert, options and About dialogs are wired where they are built
+        break;
+    }
+}
+
+void FormMain::ShowDetailsCommand() {
+    // Shows the detail window for the selected stock once that window exists.
+}
+
+void FormMain::AddStocksCommand() {
+    if (wxToolTip* tip = m_quoteList->GetToolTip(); tip && tip->GetTip() == kAddHint)
+        m_quoteList->UnsetToolTip();
+    // The add-stock dialog opens here once it exists; its OK result forces a refresh.
+}
+
+void FormMain::DeleteSelectedStock() {
+    const long row = SelectedRow();
+    if (row < 0)
+        return;
+    Settings::Instance().RemoveStock(m_quoteList->GetItemText(row, 0));
+    m_quoteList->DeleteItem(row);
+}
+
+void FormMain::MoveSelectedStock(int delta) {
+    const long row = SelectedRow();
+    const MovePlan plan = PlanMove(row, m_quoteList->GetItemCount(), delta);
+    if (!plan.move)
+        return;
+    Settings::Instance().MoveStock(static_cast<int>(row), delta);
+    m_quoteList->SetItemState(plan.newSelection, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    StartRefresh(true);
+}
+
+void FormMain::OpenStockPage(StockSite site) {
+    const long row = SelectedRow();
+    if (row < 0)
+        return;
+    OpenUrl(StockPageUrl(site, m_quoteList->GetItemText(row, 0)));
+}
