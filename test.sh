@@ -21,7 +21,8 @@ source scripts/xvfb.sh
 start_xvfb_if_needed
 trap stop_xvfb EXIT
 export NO_AT_BRIDGE=1
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0"
+# Full unwinding on malloc so that leak suppressions can see which library made an allocation.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"

@@ -267,3 +267,29 @@ TEST_F(MainShortcuts, OtherKeysAndShortTextsGoOn) {
     EXPECT_EQ(frame_->GetQuoteList()->GetItemCount(), 4);
     EXPECT_GE(keysSeen_, 2); // both reached the handler, which let them go on
 }
+
+// The list menu opened with the mouse on a row acts on that row.
+TEST_F(MainShortcuts, RightClickMenuDeletesTheRowUnderTheMouse) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    ASSERT_TRUE(ClickRow(1));
+    GtkWidget* menu = frame_->GetListMenu()->m_menu;
+    const int deleteId = frame_->GetListMenu()->FindItem(wxString::FromUTF8("删除股票..."));
+    GtkWidget* deleteItem = frame_->GetListMenu()->FindItem(deleteId)->GetMenuItem();
+    bool wasEnabled = false;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!gtk_widget_get_mapped(menu))
+            return;
+        probe.Stop();
+        wasEnabled = gtk_widget_get_sensitive(deleteItem);
+        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), deleteItem, TRUE);
+    });
+    probe.Start(100);
+    sim_.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() == 3; }, 5000));
+    probe.Stop();
+    EXPECT_TRUE(wasEnabled);
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh601318,sz399001");
+}

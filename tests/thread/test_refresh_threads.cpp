@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "market/gbk_decode.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "unit/gbk_fixture.h"
@@ -24,8 +25,9 @@ std::set<wxString> CodeSet(const wxString& list) {
 }
 
 // Answers for every requested code, in reverse order, so that each whole answer would rewrite
-// the watch list.
-std::string ReversedAnswer(const std::string& target) {
+// the watch list. The name is encoded once beforehand: no converter is opened on the server's
+// threads.
+std::string ReversedAnswer(const std::string& target, const std::string& gbkName) {
     const size_t at = target.find("list=");
     std::vector<std::string> codes;
     if (at != std::string::npos) {
@@ -33,10 +35,10 @@ std::string ReversedAnswer(const std::string& target) {
             codes.push_back(code.ToStdString());
     }
     std::reverse(codes.begin(), codes.end());
-    std::string utf8;
+    std::string answer;
     for (const std::string& code : codes)
-        utf8 += SinaStatementUtf8(code, "股票");
-    return Gbk(utf8);
+        answer += SinaStatementUtf8(code, gbkName);
+    return answer;
 }
 
 class Owner : public wxEvtHandler {
@@ -52,7 +54,7 @@ public:
     ~Owner() override { DetachRefreshOwner(this); }
     // Handles the queued events as the main loop would (the handler's own ProcessPendingEvents
     // must not be called without a pending event).
-    static void Drain() { wxTheApp->ProcessPendingEvents(); }
+    static void Drain() { wxAppConsole::GetInstance()->ProcessPendingEvents(); }
     int events = 0;
     size_t quotesSeen = 0;
     RefreshThread* worker = nullptr;
@@ -65,10 +67,14 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
     TempHome home;
     ScopedEnv env;
     env.ClearProxies();
-    LocalHttpServer server([](const LocalRequest& r) {
+    // glibc loads and unloads its converters under locks ThreadSanitizer does not see: convert
+    // here once (the decoder builds its table now) so that no thread does it again.
+    const std::string gbkName = Gbk("股票");
+    (void)DecodeGbk(gbkName.data(), gbkName.size());
+    LocalHttpServer server([&gbkName](const LocalRequest& r) {
         // A little latency so that refreshes overlap.
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        return HttpResponse(200, ReversedAnswer(r.target));
+        return HttpResponse(200, ReversedAnswer(r.target, gbkName));
     });
     env.Set("TICKORA_SINA_HOST", server.HostPort());
     Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));

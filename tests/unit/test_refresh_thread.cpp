@@ -30,7 +30,7 @@ public:
     ~Owner() override { DetachRefreshOwner(this); }
     // Handles the queued events as the main loop would (the handler's own ProcessPendingEvents
     // must not be called without a pending event).
-    static void Drain() { wxTheApp->ProcessPendingEvents(); }
+    static void Drain() { wxAppConsole::GetInstance()->ProcessPendingEvents(); }
     int events = 0;
     int lastId = 0;
     wxString errorSeen;

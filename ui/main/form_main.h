@@ -84,6 +84,7 @@ private:
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
     RefreshThread* worker_ = nullptr; // written only under the refresh link lock
+    bool menuOpen_ = false;           // a pop-up menu takes the keyboard: the list keeps its selection
     std::unique_ptr<wxMenu> listMenu_;
     std::unique_ptr<wxMenu> optionsMenu_;
 };

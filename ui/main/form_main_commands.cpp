@@ -109,7 +109,9 @@ void FormMain::UpdateListMenuState() {
 
 void FormMain::OnListContextMenu(wxContextMenuEvent&) {
     UpdateListMenuState();
+    menuOpen_ = true;
     PopupMenu(listMenu_.get()); // at the mouse
+    menuOpen_ = false;
 }
 
 wxPoint FormMain::OptionsMenuAnchor() const {
@@ -140,7 +142,9 @@ void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
     MenuBottomAnchor anchor{OptionsMenuAnchor()};
     GtkWidget* toplevel = gtk_widget_get_toplevel(optionsMenu_->m_menu);
     const gulong handler = g_signal_connect_after(toplevel, "map", G_CALLBACK(PlaceMenuAboveAnchor), &anchor);
+    menuOpen_ = true;
     PopupMenu(optionsMenu_.get(), ScreenToClient(anchor.anchor));
+    menuOpen_ = false;
     g_signal_handler_disconnect(toplevel, handler);
 }
 
@@ -149,7 +153,12 @@ void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
 }
 
 void FormMain::OnListKillFocus(wxFocusEvent& event) {
-    // A command invoked while another window has the focus must find no selection.
+    // A command invoked while another window has the focus must find no selection. Our own
+    // pop-up menus grab the keyboard too, but their commands act on the selected row.
+    if (menuOpen_) {
+        event.Skip();
+        return;
+    }
     for (long row = SelectedRow(); row != -1; row = SelectedRow())
         m_quoteList->SetItemState(row, 0, wxLIST_STATE_SELECTED);
     event.Skip();
