@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -220,10 +221,9 @@ bool IniFile::SaveLocked(const std::string& text) {
         return false;
     }
     // Make the rename itself durable.
-    std::string dir =
-        path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
-    if (dir.empty())
-        dir = ".";
+    const size_t slash = path_.find_last_of('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string(".") : path_.substr(0, std::max<size_t>(slash, 1));
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);

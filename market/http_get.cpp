@@ -199,7 +199,7 @@ bool ApplyAccessMode(CURL* easy, const NetworkOptions& o) {
     return ok;
 }
 
-wxString Fetch(const wxString& host, const wxString& path, wxString& body) {
+wxString Fetch(const wxString& host, const wxString& path, std::string& bytes) {
     if (!GlobalInit())
         return Text(kNoSession);
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -216,7 +216,6 @@ wxString Fetch(const wxString& host, const wxString& path, wxString& body) {
     const std::string url = "http://" + hostText + target;
     const long totalMs = TotalTimeoutMs();
 
-    std::string bytes;
     bool ok =
         curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
@@ -251,20 +250,39 @@ wxString Fetch(const wxString& host, const wxString& path, wxString& body) {
     if (sent != CURLE_OK)
         return Text(kSendFailed);
     // An HTML page (a portal, an error page) is never taken as data.
-    if (ContainsHtmlTag(bytes))
+    if (ContainsHtmlTag(bytes)) {
+        bytes.clear();
         return Text(kSendFailed);
-    body = DecodeGbk(bytes.data(), bytes.size());
+    }
     return wxString();
 }
 
 } // namespace
 
+wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& bytes) {
+    bytes.clear();
+    try {
+        wxString error = Fetch(host, path, bytes);
+        if (!error.empty())
+            bytes.clear();
+        return error;
+    } catch (...) {
+        bytes.clear();
+        return Text(kUnknown);
+    }
+}
+
 wxString HttpGet(const wxString& host, const wxString& path, wxString& body) {
     body.clear();
+    std::string bytes;
+    const wxString error = HttpGetBytes(host, path, bytes);
+    if (!error.empty())
+        return error;
     try {
-        return Fetch(host, path, body);
+        body = DecodeGbk(bytes.data(), bytes.size());
     } catch (...) {
         body.clear();
         return Text(kUnknown);
     }
+    return wxString();
 }

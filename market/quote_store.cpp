@@ -58,6 +58,12 @@ void QuoteStore::Clear() {
     quotes_.clear();
 }
 
+void QuoteStore::Publish(std::vector<StockQuote> quotes, const wxString& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quotes_ = std::move(quotes);
+    lastError_ = error;
+}
+
 void QuoteStore::SetLastError(const wxString& error) {
     std::lock_guard<std::mutex> lock(mutex_);
     lastError_ = error;
@@ -71,19 +77,15 @@ void QuoteStore::Refresh() {
 }
 
 bool QuoteStore::Fetch(const wxString& host, const wxString& path, std::uint64_t listVersion,
-                       QuoteAnswer (*parse)(const wxString&)) {
-    wxString body;
-    const wxString error = HttpGet(host, path, body);
+                       QuoteAnswer (*parse)(std::string_view)) {
+    std::string body;
+    const wxString error = HttpGetBytes(host, path, body);
     if (!error.empty()) {
         SetLastError(error);
         return false;
     }
     QuoteAnswer answer = parse(body);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        quotes_ = std::move(answer.quotes);
-        lastError_.clear();
-    }
+    Publish(std::move(answer.quotes), wxString());
     // The watch list follows the codes answered, in the answer's order, but only after a whole
     // answer (a cut one lacks the codes after the cut) and only if the GUI has not changed the
     // list since the request was built.
@@ -95,8 +97,7 @@ bool QuoteStore::Fetch(const wxString& host, const wxString& path, std::uint64_t
 bool QuoteStore::FetchSina() {
     SetLastError(wxString());
     const WatchListSnapshot list = Settings::Instance().GetWatchListSnapshot();
-    return Fetch(SinaQuoteHost(), SinaQuotePath(list.text, RequestStamp()), list.version,
-                 [](const wxString& body) { return ParseSinaAnswer(body); });
+    return Fetch(SinaQuoteHost(), SinaQuotePath(list.text, RequestStamp()), list.version, ParseSinaAnswerGbk);
 }
 
 bool QuoteStore::FetchNetease() {
@@ -104,7 +105,7 @@ bool QuoteStore::FetchNetease() {
     // The NetEase list is made from the same snapshot whose version guards the rewrite.
     const WatchListSnapshot list = Settings::Instance().GetWatchListSnapshot();
     return Fetch(NeteaseQuoteHost(), NeteaseQuotePath(ToNeteaseList(list.text), RequestStamp()), list.version,
-                 [](const wxString& body) { return ParseNeteaseAnswer(body); });
+                 ParseNeteaseAnswerGbk);
 }
 
 std::vector<StockQuote> QuoteStore::Search(const wxString& key) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The latest quotes and the last error text. Each fetch publishes its whole list and error in
@@ -21,6 +23,8 @@ public:
     std::vector<StockQuote> GetQuotes() const;
     wxString GetLastError() const;
     void Clear();
+    // Replaces the list and the error text in one step (what a fetch does with its answer).
+    void Publish(std::vector<StockQuote> quotes, const wxString& error);
 
     // Fetch from the source DataSource names (1: NetEase, else Sina).
     void Refresh();
@@ -34,7 +38,7 @@ public:
 private:
     void SetLastError(const wxString& error);
     bool Fetch(const wxString& host, const wxString& path, std::uint64_t listVersion,
-               QuoteAnswer (*parse)(const wxString&));
+               QuoteAnswer (*parse)(std::string_view));
 
     mutable std::mutex mutex_;
     std::vector<StockQuote> quotes_;

@@ -183,6 +183,12 @@ void FormMain::UpdateQuoteList() {
     const wxColour down = ColourFromSetting(s.GetDownColor());
     const wxColour equal = ColourFromSetting(s.GetEqualColor());
 
+    // Rows are rewritten in place, touching only the cells that changed: a refresh usually
+    // changes the price and the percentage of a few rows only.
+    auto setCell = [this](long row, int column, const wxString& text) {
+        if (m_quoteList->GetItemText(row, column) != text)
+            m_quoteList->SetItem(row, column, text);
+    };
     m_quoteList->Freeze();
     for (size_t i = 0; i < quotes.size(); ++i) {
         const StockQuote& q = quotes[i];
@@ -190,12 +196,14 @@ void FormMain::UpdateQuoteList() {
         if (row == m_quoteList->GetItemCount())
             m_quoteList->InsertItem(row, q.code);
         else
-            m_quoteList->SetItem(row, 0, q.code);
-        m_quoteList->SetItem(row, 1, q.code.Mid(2));
-        m_quoteList->SetItem(row, 2, q.name);
-        m_quoteList->SetItem(row, 3, FormatPrice(q.price));
-        m_quoteList->SetItem(row, 4, FormatPercentNumber(q.changePercent));
-        m_quoteList->SetItemTextColour(row, q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal));
+            setCell(row, 0, q.code);
+        setCell(row, 1, q.code.Mid(2));
+        setCell(row, 2, q.name);
+        setCell(row, 3, FormatPrice(q.price));
+        setCell(row, 4, FormatPercentNumber(q.changePercent));
+        const wxColour& colour = q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal);
+        if (m_quoteList->GetItemTextColour(row) != colour)
+            m_quoteList->SetItemTextColour(row, colour);
     }
     m_quoteList->Thaw();
 
