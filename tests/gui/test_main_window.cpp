@@ -136,3 +136,44 @@ TEST_F(MainWindow, ClosingWhileAFetchHangsPostsNothingAndDoesNotCrash) {
     unsetenv("TICKORA_HTTP_TIMEOUT_MS");
     SUCCEED();
 }
+
+TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
+    Open("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n");
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    Pump(100);
+    const struct {
+        double change;
+        const char* shown;
+        wxColour colour;
+    } cases[] = {
+        {1.5, "1.50", *wxRED}, {-2, "-2.00", *wxBLUE}, {0, "0.00", *wxBLACK}, {-0.004, "-0.00", *wxBLUE}};
+    std::vector<StockQuote> quotes;
+    for (const auto& c : cases) {
+        StockQuote q;
+        q.code = wxString::Format("sh60%04zu", quotes.size());
+        q.price = 10;
+        q.changePercent = c.change;
+        quotes.push_back(q);
+    }
+    QuoteStore::Instance().Publish(quotes, "");
+    frame_->UpdateQuoteList();
+    wxListCtrl* list = frame_->GetQuoteList();
+    ASSERT_EQ(list->GetItemCount(), 4);
+    for (long row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(list, row, 4), cases[row].shown);
+        EXPECT_EQ(list->GetItemTextColour(row), cases[row].colour) << cases[row].change;
+    }
+    // An empty successful answer changes nothing, not even the status time.
+    const wxString status = frame_->GetStatusText()->GetLabel();
+    wxMilliSleep(1100);
+    QuoteStore::Instance().Publish({}, "");
+    frame_->UpdateQuoteList();
+    EXPECT_EQ(frame_->GetStatusText()->GetLabel(), status);
+    EXPECT_EQ(list->GetItemCount(), 4);
+    // Fewer quotes leave the rows beyond them as they are.
+    QuoteStore::Instance().Publish({quotes[1]}, "");
+    frame_->UpdateQuoteList();
+    EXPECT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(Cell(list, 0, 4), "-2.00");
+    EXPECT_EQ(Cell(list, 3, 4), "-0.00");
+}
