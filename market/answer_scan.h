@@ -2,12 +2,15 @@
 
 // Shared pieces of the quote-answer parsers (text and GBK-byte forms).
 
+#include "market/gbk_decode.h"
 #include "market/quote_answer.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace answer_scan {
 
@@ -81,5 +84,71 @@ struct Collector {
         return std::move(answer);
     }
 };
+
+// What a byte reader did with a piece: stop the answer, go on, or ask for the piece decoded.
+enum class Step { Stop, Next, Decode };
+
+// Walks a decoded answer piece by piece (cut at sep; the text after the last sep is the final
+// piece). readText(piece, finalPiece, collector) returns false to stop.
+template <class ReadText> QuoteAnswer ScanText(std::wstring_view body, wchar_t sep, ReadText readText) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, body.data(), body.data() + body.size(), sep);
+    size_t start = 0;
+    for (;;) {
+        size_t end = body.find(sep, start);
+        const bool finalPiece = end == std::wstring_view::npos;
+        if (finalPiece)
+            end = body.size();
+        if (!readText(body.substr(start, end - start), finalPiece, c) || finalPiece)
+            break;
+        start = end + 1;
+    }
+    return c.Finish();
+}
+
+// The same walk over the GB18030 bytes. readBytes(begin, end, finalPiece, collector, names,
+// pendingNames) reads a piece without decoding and appends the names it keeps to names, each
+// followed by nameSep, with the index of its quote in pendingNames; a piece it cannot read
+// from bytes is decoded and given to readText. The names are decoded together at the end.
+template <class ReadBytes, class ReadText>
+QuoteAnswer ScanGbk(std::string_view bytes, char sep, wchar_t nameSep, ReadBytes readBytes,
+                    ReadText readText) {
+    Collector c;
+    ReserveQuotes(c.answer.quotes, bytes.data(), bytes.data() + bytes.size(), sep);
+    std::string names;
+    std::vector<size_t> pendingNames;
+    std::wstring decoded;
+    const char* const end = bytes.data() + bytes.size();
+    const char* start = bytes.data();
+    for (;;) {
+        const auto* cut = static_cast<const char*>(std::memchr(start, sep, static_cast<size_t>(end - start)));
+        const bool finalPiece = cut == nullptr;
+        const char* pieceEnd = finalPiece ? end : cut;
+        Step step = readBytes(start, pieceEnd, finalPiece, c, names, pendingNames);
+        if (step == Step::Decode) {
+            // Decoded with its separator so that a cut-off sequence at the end reads as it does
+            // in the whole answer, then the separator is dropped again.
+            decoded.clear();
+            DecodeGbkAppend(start, static_cast<size_t>(pieceEnd - start) + (finalPiece ? 0 : 1), decoded);
+            if (!finalPiece)
+                decoded.pop_back();
+            step = readText(decoded, finalPiece, c) ? Step::Next : Step::Stop;
+        }
+        if (step == Step::Stop || finalPiece)
+            break;
+        start = cut + 1;
+    }
+    if (!pendingNames.empty()) {
+        decoded.clear();
+        DecodeGbkAppend(names.data(), names.size(), decoded);
+        size_t from = 0;
+        for (size_t index : pendingNames) {
+            const size_t next = decoded.find(nameSep, from);
+            c.answer.quotes[index].name = wxString(decoded.data() + from, next - from);
+            from = next + 1;
+        }
+    }
+    return c.Finish();
+}
 
 } // namespace answer_scan

@@ -63,8 +63,6 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
     return true;
 }
 
-enum class Step { Stop, Next, Decode };
-
 // The byte form of ReadTextLine. ";" and line feeds never sit inside a multibyte character; the
 // code is read from bytes only when field 0 is all ASCII (character and byte counts agree), else
 // the line is decoded. Names are collected for one decoding at the end.
@@ -107,19 +105,7 @@ wxString NeteaseQuotePath(const wxString& neteaseList, long long rnMillis) {
 }
 
 QuoteAnswer ParseNeteaseAnswer(std::wstring_view body) {
-    Collector c;
-    ReserveQuotes(c.answer.quotes, body.data(), body.data() + body.size(), L'\n');
-    size_t start = 0;
-    for (;;) {
-        size_t end = body.find(L'\n', start);
-        const bool finalLine = end == std::wstring_view::npos;
-        if (finalLine)
-            end = body.size();
-        if (!ReadTextLine(body.substr(start, end - start), finalLine, c) || finalLine)
-            break;
-        start = end + 1;
-    }
-    return c.Finish();
+    return ScanText(body, L'\n', ReadTextLine);
 }
 
 QuoteAnswer ParseNeteaseAnswer(const wxString& body) {
@@ -127,41 +113,5 @@ QuoteAnswer ParseNeteaseAnswer(const wxString& body) {
 }
 
 QuoteAnswer ParseNeteaseAnswerGbk(std::string_view bytes) {
-    Collector c;
-    ReserveQuotes(c.answer.quotes, bytes.data(), bytes.data() + bytes.size(), '\n');
-    std::string names;
-    std::vector<size_t> pendingNames;
-    std::wstring decoded;
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* start = begin;
-    for (;;) {
-        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(end - start)));
-        const bool finalLine = lf == nullptr;
-        const char* lineEnd = finalLine ? end : lf;
-        Step step = ReadByteLine(start, lineEnd, finalLine, c, names, pendingNames);
-        if (step == Step::Decode) {
-            // Decoded together with its line feed so that a cut-off sequence at the end reads as
-            // it does in the whole answer.
-            decoded.clear();
-            DecodeGbkAppend(start, static_cast<size_t>(lineEnd - start) + (finalLine ? 0 : 1), decoded);
-            if (!finalLine)
-                decoded.pop_back();
-            step = ReadTextLine(decoded, finalLine, c) ? Step::Next : Step::Stop;
-        }
-        if (step == Step::Stop || finalLine)
-            break;
-        start = lf + 1;
-    }
-    if (!pendingNames.empty()) {
-        decoded.clear();
-        DecodeGbkAppend(names.data(), names.size(), decoded);
-        size_t from = 0;
-        for (size_t index : pendingNames) {
-            const size_t semicolon = decoded.find(L';', from);
-            c.answer.quotes[index].name = wxString(decoded.data() + from, semicolon - from);
-            from = semicolon + 1;
-        }
-    }
-    return c.Finish();
+    return ScanGbk(bytes, '\n', L';', ReadByteLine, ReadTextLine);
 }

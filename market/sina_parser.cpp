@@ -68,8 +68,6 @@ const char* FindText(const char* b, const char* e, std::string_view what) {
     return at == std::string_view::npos ? nullptr : b + at;
 }
 
-enum class Step { Stop, Next, Decode };
-
 // The byte form of ReadTextPiece. Delimiters (; , " = and line feeds) are below 0x40 and never
 // part of a multibyte character, so pieces and fields can be cut on bytes. Where a character
 // count depends on multibyte text before it, the piece is decoded instead (Step::Decode), and
@@ -131,19 +129,7 @@ wxString SinaQuotePath(const wxString& watchList, long long rnMillis) {
 }
 
 QuoteAnswer ParseSinaAnswer(std::wstring_view body) {
-    Collector c;
-    ReserveQuotes(c.answer.quotes, body.data(), body.data() + body.size(), L';');
-    size_t start = 0;
-    for (;;) {
-        size_t end = body.find(L';', start);
-        const bool finalPiece = end == std::wstring_view::npos;
-        if (finalPiece)
-            end = body.size();
-        if (!ReadTextPiece(body.substr(start, end - start), finalPiece, c) || finalPiece)
-            break;
-        start = end + 1;
-    }
-    return c.Finish();
+    return ScanText(body, L';', ReadTextPiece);
 }
 
 QuoteAnswer ParseSinaAnswer(const wxString& body) {
@@ -151,41 +137,5 @@ QuoteAnswer ParseSinaAnswer(const wxString& body) {
 }
 
 QuoteAnswer ParseSinaAnswerGbk(std::string_view bytes) {
-    Collector c;
-    ReserveQuotes(c.answer.quotes, bytes.data(), bytes.data() + bytes.size(), ';');
-    std::string names;
-    std::vector<size_t> pendingNames;
-    std::wstring decoded;
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* start = begin;
-    for (;;) {
-        const auto* sep = static_cast<const char*>(std::memchr(start, ';', static_cast<size_t>(end - start)));
-        const bool finalPiece = sep == nullptr;
-        const char* pieceEnd = finalPiece ? end : sep;
-        Step step = ReadBytePiece(start, pieceEnd, finalPiece, c, names, pendingNames);
-        if (step == Step::Decode) {
-            // Decode with the separator so that a cut-off sequence at the end reads as it does in
-            // the whole answer, then drop the separator again.
-            decoded.clear();
-            DecodeGbkAppend(start, static_cast<size_t>(pieceEnd - start) + (finalPiece ? 0 : 1), decoded);
-            if (!finalPiece)
-                decoded.pop_back();
-            step = ReadTextPiece(decoded, finalPiece, c) ? Step::Next : Step::Stop;
-        }
-        if (step == Step::Stop || finalPiece)
-            break;
-        start = sep + 1;
-    }
-    if (!pendingNames.empty()) {
-        decoded.clear();
-        DecodeGbkAppend(names.data(), names.size(), decoded);
-        size_t from = 0;
-        for (size_t index : pendingNames) {
-            const size_t comma = decoded.find(L',', from);
-            c.answer.quotes[index].name = wxString(decoded.data() + from, comma - from);
-            from = comma + 1;
-        }
-    }
-    return c.Finish();
+    return ScanGbk(bytes, ';', L',', ReadBytePiece, ReadTextPiece);
 }
