@@ -15,6 +15,11 @@ export TICKORA_SINA_HOST="${TICKORA_SINA_HOST:-127.0.0.1:1}"
 export TICKORA_NETEASE_HOST="${TICKORA_NETEASE_HOST:-127.0.0.1:1}"
 export TICKORA_SUGGEST_HOST="${TICKORA_SUGGEST_HOST:-127.0.0.1:1}"
 INI="$TEST_HOME/Documents/Velmora/Tickora.ini"
+# The program is ended with signals here, so leak checks say nothing; the GUI tests do them.
+# Without them a sanitizer build starts several times faster.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="detect_leaks=0"
+fi
 E2E_PIDS=()
 
 e2e_cleanup() {

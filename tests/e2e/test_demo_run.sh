@@ -4,9 +4,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 start_sim
 start_tickora
-wait_until 150 window_of "$TICKORA_PID" || fail "no window"
+wait_until 600 window_of "$TICKORA_PID" || fail "no window"
 WIN=$(window_of "$TICKORA_PID")
-wait_until 100 grep -q "GET /rn=" "$SIM_LOG" || fail "no quote request reached the simulator"
+wait_until 300 grep -q "GET /rn=" "$SIM_LOG" || fail "no quote request reached the simulator"
 grep -q "GET /rn=[0-9]*000&list=sh000001,sz399001 " "$SIM_LOG" || fail "unexpected request: $(grep 'GET /rn=' "$SIM_LOG" | head -1)"
 grep -qi "^User-Agent: HTTPGET" "$SIM_LOG" || fail "no HTTPGET user agent"
 grep -qi "^Referer: https://finance.sina.com.cn/" "$SIM_LOG" || fail "no Referer on the quote request"

@@ -3,7 +3,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 start_tickora
 FIRST=$TICKORA_PID
-wait_until 150 window_of "$FIRST" || fail "the first window did not appear"
+wait_until 600 window_of "$FIRST" || fail "the first window did not appear"
 WIN=$(window_of "$FIRST")
 [ "$(xdotool getwindowname "$WIN")" = "Tickora" ] || fail "title is not Tickora"
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
@@ -12,7 +12,7 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
 
 start_tickora
 SECOND=$TICKORA_PID
-wait_until 150 window_of "$SECOND" || fail "the second start showed no message"
+wait_until 600 window_of "$SECOND" || fail "the second start showed no message"
 MSG=$(window_of "$SECOND")
 [ "$(xdotool getwindowname "$MSG")" = "Tickora" ] || fail "the message is not captioned Tickora"
 # The message box is the only window of the second process: it never opened a main window.
@@ -21,6 +21,6 @@ MSG=$(window_of "$SECOND")
 xdotool windowfocus "$MSG" 2>/dev/null || true
 sleep 0.3
 xdotool key Return 2>/dev/null || true
-wait_until 100 bash -c "! kill -0 $SECOND" || fail "the second start did not end"
+wait_until 300 bash -c "! kill -0 $SECOND" || fail "the second start did not end"
 kill -0 "$FIRST" || fail "the first copy ended"
 echo "ok"
