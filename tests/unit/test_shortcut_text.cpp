@@ -100,13 +100,21 @@ TEST(ShortcutText, ReadShortcutText) {
         const char* text;
         Shortcut shortcut;
     } cases[] = {
-        {"3,313", {3, 313}},  {"3,315", {3, 315}}, {"4,344", {4, 344}}, {"3,9", {3, 9}},
-        {"2,65", {2, 65}},    {"", {0, 0}},        {"3", {3, 0}},       {"3,", {3, 0}},
-        {"abc", {0, 0}},      {"x,313", {0, 313}}, {"12,313", {1, 0}}, // two-digit sets do not read back:
-                                                                       // "1", then ",313"
-        {"3,31x3", {3, 31}},                                           // wtoi stops at the first non-digit
-        {"3, 313", {3, 313}},                                          // and skips leading blanks
-        {"3;313", {3, 313}},                                           // the separator is not checked
+        {"3,313", {3, 313}},
+        {"3,315", {3, 315}},
+        {"4,344", {4, 344}},
+        {"3,9", {3, 9}},
+        {"2,65", {2, 65}},
+        {"", {0, 0}},
+        {"3", {3, 0}},
+        {"3,", {3, 0}},
+        {"abc", {0, 0}},
+        {"x,313", {0, 313}},
+        {"12,313", {1, 0}},   // two-digit sets do not read back:
+                              // "1", then ",313"
+        {"3,31x3", {3, 31}},  // wtoi stops at the first non-digit
+        {"3, 313", {3, 313}}, // and skips leading blanks
+        {"3;313", {3, 313}},  // the separator is not checked
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadShortcutText(c.text), c.shortcut) << c.text;
