@@ -86,18 +86,20 @@ IniFile::Line IniFile::ParseLine(const std::string& raw) {
     return line;
 }
 
+IniFile::Stamp IniFile::StampOfFile() const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0)
+        return {};
+    return {static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+            static_cast<long long>(st.st_ino)};
+}
+
 void IniFile::LoadLocked() {
     lines_.clear();
     endsWithNewline_ = true;
     std::string text;
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0) {
-        seenSize_ = st.st_size;
-        seenMtimeNs_ = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-        seenInode_ = static_cast<long long>(st.st_ino);
-    } else {
-        seenSize_ = seenMtimeNs_ = seenInode_ = -1;
-    }
+    seen_ = StampOfFile();
     if (!ReadWholeFile(path_, text))
         return;
     // A byte-order mark written by another editor is not part of the first line.
@@ -120,14 +122,7 @@ void IniFile::LoadLocked() {
 }
 
 void IniFile::ReloadIfChangedLocked() {
-    struct stat st {};
-    long long size = -1, mtime = -1, inode = -1;
-    if (::stat(path_.c_str(), &st) == 0) {
-        size = st.st_size;
-        mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-        inode = static_cast<long long>(st.st_ino);
-    }
-    if (size != seenSize_ || mtime != seenMtimeNs_ || inode != seenInode_)
+    if (!(StampOfFile() == seen_))
         LoadLocked();
 }
 
@@ -229,10 +224,6 @@ bool IniFile::SaveLocked(const std::string& text) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    if (::stat(path_.c_str(), &st) == 0) {
-        seenSize_ = st.st_size;
-        seenMtimeNs_ = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-        seenInode_ = static_cast<long long>(st.st_ino);
-    }
+    seen_ = StampOfFile();
     return true;
 }

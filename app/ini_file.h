@@ -48,9 +48,14 @@ private:
     std::string path_;
     std::vector<Line> lines_;
     bool endsWithNewline_ = true;
+    // Size, modification time and inode of the file; all -1 when it does not exist.
+    struct Stamp {
+        long long size = -1, mtimeNs = -1, inode = -1;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampOfFile() const;
+
     // What we last read or wrote, to notice changes by other programs.
-    long long seenSize_ = -1;
-    long long seenMtimeNs_ = -1;
-    long long seenInode_ = -1;
+    Stamp seen_;
     mutable std::mutex mutex_;
 };

@@ -239,11 +239,8 @@ bool Settings::SetWatchListIfUnchanged(const wxString& text, std::uint64_t versi
 
 bool Settings::AddStocks(const std::vector<StockCode>& codes) {
     std::lock_guard<std::mutex> lock(mutex_);
-    wxString list = NormaliseWatchList(watchList_);
-    if (list != watchList_) {
-        watchList_ = list;
-        ++watchListVersion_;
-    }
+    StoreWatchListLocked(NormaliseWatchList(watchList_)); // as GetWatchList does
+    wxString list = watchList_;
     if (!AppendCodes(list, codes))
         return false;
     StoreWatchListLocked(list);

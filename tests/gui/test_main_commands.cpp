@@ -36,11 +36,9 @@ protected:
         frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
     void RunMenuItem(wxMenu* menu, const char* label) {
-        wxMenuItem* item = nullptr;
         const int id = menu->FindItem(wxString::FromUTF8(label));
         ASSERT_NE(id, wxNOT_FOUND) << label;
-        item = menu->FindItem(id);
-        ASSERT_TRUE(item->IsEnabled()) << label;
+        ASSERT_TRUE(menu->FindItem(id)->IsEnabled()) << label;
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame_);
         frame_->GetEventHandler()->ProcessEvent(event);

@@ -2,7 +2,19 @@
 
 #include "market/stock_quote.h"
 
+#include "market/quote_answer.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
+
+// The codes of an answer's quotes, in order.
+inline std::vector<wxString> Codes(const QuoteAnswer& a) {
+    std::vector<wxString> codes;
+    for (const auto& q : a.quotes)
+        codes.push_back(q.code);
+    return codes;
+}
 
 // The figures of SinaStatementUtf8 / NeteaseLineUtf8 with their default price, after scaling.
 inline void ExpectFixtureFigures(const StockQuote& q) {

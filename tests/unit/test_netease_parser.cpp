@@ -13,13 +13,6 @@ QuoteAnswer Parse(const std::string& gbk) {
     return ParseNeteaseAnswer(DecodeGbk(gbk.data(), gbk.size()));
 }
 
-std::vector<wxString> Codes(const QuoteAnswer& a) {
-    std::vector<wxString> codes;
-    for (const auto& q : a.quotes)
-        codes.push_back(q.code);
-    return codes;
-}
-
 TEST(NeteaseParser, LinesInTheServicesForm) {
     const QuoteAnswer a =
         Parse(Gbk(NeteaseLineUtf8("0000001", "上证指数") + NeteaseLineUtf8("1399001", "深证成指")));

@@ -14,13 +14,6 @@ QuoteAnswer Parse(const std::string& gbk) {
     return ParseSinaAnswer(DecodeGbk(gbk.data(), gbk.size()));
 }
 
-std::vector<wxString> Codes(const QuoteAnswer& a) {
-    std::vector<wxString> codes;
-    for (const auto& q : a.quotes)
-        codes.push_back(q.code);
-    return codes;
-}
-
 TEST(SinaParser, TwoStatementsInTodaysFormat) {
     const QuoteAnswer a =
         Parse(Gbk(SinaStatementUtf8("sh000001", "上证指数") + SinaStatementUtf8("sz399001", "深证成指")));

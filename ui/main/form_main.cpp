@@ -303,9 +303,7 @@ void FormMain::OnClose(wxCloseEvent& event) {
     layout.priceWidth = m_quoteList->GetColumnWidth(3);
     layout.percWidth = m_quoteList->GetColumnWidth(4);
     Settings::Instance().SaveMainWindowLayout(layout);
-    refreshTimer_.Stop();
-    edgeTimer_.Stop();
-    hotkey_.Unregister();
-    DetachRefreshOwner(this);
-    event.Skip(); // the frame is destroyed and the program ends
+    // The frame is destroyed next (the destructor releases the timers, the hotkey and any
+    // running refresh thread) and the program ends.
+    event.Skip();
 }

@@ -120,15 +120,10 @@ wxPoint FormMain::OptionsMenuAnchor() const {
 
 namespace {
 
-// Where the options menu's bottom-left corner must go; read when GTK has sized the menu.
-struct MenuBottomAnchor {
-    wxPoint anchor;
-};
-
 // Once the menu window is on the screen (GTK has sized and placed it below the point), lift it
 // by its own height.
 void PlaceMenuAboveAnchor(GtkWidget* toplevel, gpointer data) {
-    const wxPoint anchor = static_cast<MenuBottomAnchor*>(data)->anchor;
+    const wxPoint anchor = *static_cast<const wxPoint*>(data); // the menu's bottom-left corner
     GdkWindow* window = gtk_widget_get_window(toplevel);
     if (window)
         gdk_window_move(window, anchor.x, std::max(0, anchor.y - gdk_window_get_height(window)));
@@ -139,11 +134,11 @@ void PlaceMenuAboveAnchor(GtkWidget* toplevel, gpointer data) {
 void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
     // The menu opens upward over the list, its bottom edge at the anchor. GTK knows the menu's
     // height only once it has placed the menu, so the menu window is moved up at that moment.
-    MenuBottomAnchor anchor{OptionsMenuAnchor()};
+    wxPoint anchor = OptionsMenuAnchor();
     GtkWidget* toplevel = gtk_widget_get_toplevel(optionsMenu_->m_menu);
     const gulong handler = g_signal_connect_after(toplevel, "map", G_CALLBACK(PlaceMenuAboveAnchor), &anchor);
     menuOpen_ = true;
-    PopupMenu(optionsMenu_.get(), ScreenToClient(anchor.anchor));
+    PopupMenu(optionsMenu_.get(), ScreenToClient(anchor));
     menuOpen_ = false;
     g_signal_handler_disconnect(toplevel, handler);
 }
