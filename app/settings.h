@@ -12,8 +12,8 @@
 #include <mutex>
 #include <vector>
 
-// The DataSource setting: 1 selects NetEase, any other value Sina.
-enum QuoteSource { QuoteSourceSina = 0, QuoteSourceNetease = 1 };
+// The DataSource setting: 1 selects NetEase, 2 Tencent, any other value Sina.
+enum QuoteSource { QuoteSourceSina = 0, QuoteSourceNetease = 1, QuoteSourceTencent = 2 };
 
 // Geometry of the main window and the widths of its list columns 1 to 4, as saved on close.
 struct MainWindowLayout {
@@ -74,7 +74,8 @@ public:
     void SetProxyPassword(const wxString& value);
 
     QuoteSource GetQuoteSource() const {
-        return GetDataSource() == 1 ? QuoteSourceNetease : QuoteSourceSina;
+        const int source = GetDataSource();
+        return source == 1 ? QuoteSourceNetease : (source == 2 ? QuoteSourceTencent : QuoteSourceSina);
     }
 
     // Today's local date at the stored trading period time; invalid when the time does not parse.

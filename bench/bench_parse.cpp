@@ -3,6 +3,7 @@
 #include "market/gbk_decode.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
+#include "market/tencent_parser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,12 +84,54 @@ std::string NeteaseAnswer(int stocks) {
     return Gbk(utf8);
 }
 
-const std::string& Answer(bool sina, int stocks) {
-    static std::string cache[2][2];
-    std::string& slot = cache[sina ? 0 : 1][stocks == 1000 ? 0 : 1];
+// Today's Tencent form: 88 "~"-separated fields, volumes in lots, the amount in 10,000 yuan.
+std::string TencentAnswer(int stocks) {
+    std::string utf8;
+    for (int i = 0; i < stocks; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, i % 2 ? "sz%06d" : "sh%06d", i % 2 ? 1 + i : 600000 + i);
+        const double base = 5 + (i % 300) * 0.37;
+        const std::string volume = std::to_string(12345 + i * 79);
+        utf8 += std::string("v_") + code + "=\"" + (i % 2 ? "51" : "1") + "~" +
+                kNames[i % std::size(kNames)] + "~" + (code + 2) + "~" + Price(base, i + 5) + "~" +
+                Price(base, i + 3) + "~" + Price(base, i) + "~" + volume + "~6000~6345~";
+        for (int level = 0; level < 5; ++level)
+            utf8 += Price(base, i + 4 - level) + "~" + std::to_string(1 + level + i % 97) + "~";
+        for (int level = 0; level < 5; ++level)
+            utf8 += Price(base, i + 6 + level) + "~" + std::to_string(2 + level + i % 89) + "~";
+        utf8 +=
+            "~20240105150003~0.22~2.35~" + Price(base, i + 9) + "~" + Price(base, i + 1) + "~" +
+            Price(base, i + 5) + "/" + volume + "/987654321~" + volume + "~" + std::to_string(9876 + i) +
+            "~0.33~6.35~~" + Price(base, i + 9) + "~" + Price(base, i + 1) +
+            "~2.67~3194.03~3194.03~0.42~10.31~8.43~1.56~-68324~9.52~4.47~6.39~~~0.23~104629.2201~0.0000~0~ "
+            "~GP-A~-22.91~3.68~3.89~6.03~0.49~14.39~8.75~1.70~6.20~-5.80~33305838300~33305838300~-69.37~"
+            "-29.95~33305838300~~~-19.75~0.21~~CNY~0~___D__F__N~9.65~-8314~\";\n";
+    }
+    return Gbk(utf8);
+}
+
+enum Source { Sina, Netease, Tencent };
+
+const std::string& Answer(Source source, int stocks) {
+    static std::string cache[3][2];
+    std::string& slot = cache[source][stocks == 1000 ? 0 : 1];
     if (slot.empty())
-        slot = sina ? SinaAnswer(stocks) : NeteaseAnswer(stocks);
+        slot = source == Sina      ? SinaAnswer(stocks)
+               : source == Netease ? NeteaseAnswer(stocks)
+                                   : TencentAnswer(stocks);
     return slot;
+}
+
+QuoteAnswer ParseText(Source source, std::wstring_view body) {
+    return source == Sina      ? ParseSinaAnswer(body)
+           : source == Netease ? ParseNeteaseAnswer(body)
+                               : ParseTencentAnswer(body);
+}
+
+QuoteAnswer ParseBytes(Source source, std::string_view bytes) {
+    return source == Sina      ? ParseSinaAnswerGbk(bytes)
+           : source == Netease ? ParseNeteaseAnswerGbk(bytes)
+                               : ParseTencentAnswerGbk(bytes);
 }
 
 void Finish(benchmark::State& state, const std::string& bytes, size_t quotes) {
@@ -98,7 +141,7 @@ void Finish(benchmark::State& state, const std::string& bytes, size_t quotes) {
 }
 
 void BM_MemchrFloor(benchmark::State& state) {
-    const std::string& bytes = Answer(true, static_cast<int>(state.range(0)));
+    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         // A byte the answer does not hold: one full pass. The pointer is laundered so that the
         // call cannot be hoisted out of the loop.
@@ -111,12 +154,12 @@ void BM_MemchrFloor(benchmark::State& state) {
 }
 
 // What the program does today: HttpGet decodes the whole body into a wxString, then it is parsed.
-template <bool Sina> void BM_DecodeThenParse(benchmark::State& state) {
-    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
+template <Source S> void BM_DecodeThenParse(benchmark::State& state) {
+    const std::string& bytes = Answer(S, static_cast<int>(state.range(0)));
     size_t quotes = 0;
     for (auto _ : state) {
         const wxString body = DecodeGbk(bytes.data(), bytes.size());
-        const QuoteAnswer a = Sina ? ParseSinaAnswer(body) : ParseNeteaseAnswer(body);
+        const QuoteAnswer a = ParseText(S, std::wstring_view(body.wc_str(), body.length()));
         quotes = a.quotes.size();
         benchmark::DoNotOptimize(a.quotes.data());
     }
@@ -124,15 +167,14 @@ template <bool Sina> void BM_DecodeThenParse(benchmark::State& state) {
 }
 
 // The same without the wxString copy of the decoded text.
-template <bool Sina> void BM_DecodeWideThenParse(benchmark::State& state) {
-    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
+template <Source S> void BM_DecodeWideThenParse(benchmark::State& state) {
+    const std::string& bytes = Answer(S, static_cast<int>(state.range(0)));
     size_t quotes = 0;
     std::wstring body;
     for (auto _ : state) {
         body.clear();
         DecodeGbkAppend(bytes.data(), bytes.size(), body);
-        const QuoteAnswer a =
-            Sina ? ParseSinaAnswer(std::wstring_view(body)) : ParseNeteaseAnswer(std::wstring_view(body));
+        const QuoteAnswer a = ParseText(S, std::wstring_view(body));
         quotes = a.quotes.size();
         benchmark::DoNotOptimize(a.quotes.data());
     }
@@ -140,11 +182,11 @@ template <bool Sina> void BM_DecodeWideThenParse(benchmark::State& state) {
 }
 
 // Reading the GBK bytes directly, decoding only the names.
-template <bool Sina> void BM_ParseGbkBytes(benchmark::State& state) {
-    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
+template <Source S> void BM_ParseGbkBytes(benchmark::State& state) {
+    const std::string& bytes = Answer(S, static_cast<int>(state.range(0)));
     size_t quotes = 0;
     for (auto _ : state) {
-        const QuoteAnswer a = Sina ? ParseSinaAnswerGbk(bytes) : ParseNeteaseAnswerGbk(bytes);
+        const QuoteAnswer a = ParseBytes(S, bytes);
         quotes = a.quotes.size();
         benchmark::DoNotOptimize(a.quotes.data());
     }
@@ -153,7 +195,7 @@ template <bool Sina> void BM_ParseGbkBytes(benchmark::State& state) {
 
 // Decoding alone, for reference.
 void BM_DecodeOnly(benchmark::State& state) {
-    const std::string& bytes = Answer(true, static_cast<int>(state.range(0)));
+    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
     std::wstring body;
     for (auto _ : state) {
         body.clear();
@@ -165,7 +207,7 @@ void BM_DecodeOnly(benchmark::State& state) {
 
 // Decoding into a wxString, as HttpGet hands the body over: two large allocations per answer.
 void BM_DecodeToWxString(benchmark::State& state) {
-    const std::string& bytes = Answer(true, static_cast<int>(state.range(0)));
+    const std::string& bytes = Answer(Sina, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const wxString body = DecodeGbk(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(body.wx_str());
@@ -178,9 +220,12 @@ void BM_DecodeToWxString(benchmark::State& state) {
 BENCHMARK(BM_MemchrFloor)->Arg(1000)->Arg(5000);
 BENCHMARK(BM_DecodeOnly)->Arg(1000)->Arg(5000);
 BENCHMARK(BM_DecodeToWxString)->Arg(1000)->Arg(5000);
-BENCHMARK(BM_DecodeThenParse<true>)->Name("BM_SinaDecodeThenParse")->Arg(1000)->Arg(5000);
-BENCHMARK(BM_DecodeWideThenParse<true>)->Name("BM_SinaDecodeWideThenParse")->Arg(1000)->Arg(5000);
-BENCHMARK(BM_ParseGbkBytes<true>)->Name("BM_SinaParseGbkBytes")->Arg(1000)->Arg(5000);
-BENCHMARK(BM_DecodeThenParse<false>)->Name("BM_NeteaseDecodeThenParse")->Arg(1000)->Arg(5000);
-BENCHMARK(BM_DecodeWideThenParse<false>)->Name("BM_NeteaseDecodeWideThenParse")->Arg(1000)->Arg(5000);
-BENCHMARK(BM_ParseGbkBytes<false>)->Name("BM_NeteaseParseGbkBytes")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeThenParse<Sina>)->Name("BM_SinaDecodeThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeWideThenParse<Sina>)->Name("BM_SinaDecodeWideThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ParseGbkBytes<Sina>)->Name("BM_SinaParseGbkBytes")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeThenParse<Netease>)->Name("BM_NeteaseDecodeThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeWideThenParse<Netease>)->Name("BM_NeteaseDecodeWideThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ParseGbkBytes<Netease>)->Name("BM_NeteaseParseGbkBytes")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeThenParse<Tencent>)->Name("BM_TencentDecodeThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DecodeWideThenParse<Tencent>)->Name("BM_TencentDecodeWideThenParse")->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ParseGbkBytes<Tencent>)->Name("BM_TencentParseGbkBytes")->Arg(1000)->Arg(5000);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kSinaQuoteHost[] = "hq.sinajs.cn";
 constexpr char kNeteaseQuoteHost[] = "api.money.126.net";
+constexpr char kTencentQuoteHost[] = "qt.gtimg.cn";
 constexpr char kSuggestHost[] = "suggest3.sinajs.cn";
 // Set at build time; the placeholder lies under a reserved domain so that a default build never
 // asks a stranger's server.
@@ -35,6 +36,9 @@ wxString SinaQuoteHost() {
 }
 wxString NeteaseQuoteHost() {
     return HostFromEnv("TICKORA_NETEASE_HOST", kNeteaseQuoteHost);
+}
+wxString TencentQuoteHost() {
+    return HostFromEnv("TICKORA_TENCENT_HOST", kTencentQuoteHost);
 }
 wxString SuggestHost() {
     return HostFromEnv("TICKORA_SUGGEST_HOST", kSuggestHost);

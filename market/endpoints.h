@@ -6,6 +6,7 @@
 // "host" or "host:port" (tests and the demo point them at a local simulator).
 wxString SinaQuoteHost();    // TICKORA_SINA_HOST
 wxString NeteaseQuoteHost(); // TICKORA_NETEASE_HOST
+wxString TencentQuoteHost(); // TICKORA_TENCENT_HOST
 wxString SuggestHost();      // TICKORA_SUGGEST_HOST
 wxString MakerHost();        // TICKORA_MAKER_HOST
 

@@ -162,6 +162,12 @@ void DecodeGbkAppend(const char* data, size_t size, std::wstring& out) {
     out.resize(static_cast<size_t>(o - out.data()));
 }
 
+bool IsGbkPair(unsigned char lead, unsigned char trail) {
+    if (!IsLead(lead) || trail < kTrailFirst || trail == 0x7F || trail == 0xFF)
+        return false;
+    return Pairs()[(lead - kLeadFirst) * kTrailCount + (trail - kTrailFirst)] != 0;
+}
+
 std::wstring DecodeGbkW(const char* data, size_t size) {
     std::wstring out;
     DecodeGbkAppend(data, size, out);

@@ -12,3 +12,6 @@ wxString DecodeGbk(const char* data, size_t size);
 std::wstring DecodeGbkW(const char* data, size_t size);
 // Appends the decoded text to out (parsers reuse one buffer).
 void DecodeGbkAppend(const char* data, size_t size, std::wstring& out);
+// Whether DecodeGbk reads these two bytes as one character (a two-byte sequence it knows); parsers
+// that cut GBK bytes at a separator which can also be a trail byte ("~") walk names with it.
+bool IsGbkPair(unsigned char lead, unsigned char trail);

@@ -3,6 +3,7 @@
 #include "market/answer_scan.h"
 #include "market/field_number.h"
 #include "market/gbk_decode.h"
+#include "market/stock_code_rule.h"
 
 #include <cstring>
 
@@ -31,11 +32,17 @@ template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
     q.changePercent = ChangePercentOf(q.price, q.prevClose);
 }
 
-template <class Ch> void CodeFromTail(const Ch* tail, wchar_t (&code)[8]) {
+// The code named by field 0 [begin, end); false when it holds none (too short, or the six
+// characters are not digits), which breaks the answer off like an unreadable statement.
+template <class Ch> bool CodeFromField0(const Ch* begin, const Ch* end, wchar_t (&code)[8]) {
+    if (static_cast<size_t>(end - begin) < kCodeTail)
+        return false;
+    const Ch* tail = end - kCodeTail;
     code[0] = L's';
     code[1] = tail[0] == '0' ? L'h' : L'z';
     for (int i = 0; i < 6; ++i)
         code[2 + i] = static_cast<wchar_t>(tail[1 + i]);
+    return IsStockCode(code, 8);
 }
 
 // One line. Returns false when the line ends the answer (no "var").
@@ -48,10 +55,11 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
     }
     Field<wchar_t> f[kFieldCount];
     const size_t count = SplitFields(b, e, L';', f, kFieldCount);
-    if (static_cast<size_t>(f[0].end - f[0].begin) < kCodeTail)
-        return true;
     wchar_t code[8];
-    CodeFromTail(f[0].end - kCodeTail, code);
+    if (!CodeFromField0(f[0].begin, f[0].end, code)) {
+        c.brokenStatement = true;
+        return true;
+    }
     c.AddCode(code, 8);
     if (count < kFieldCount)
         return true;
@@ -80,10 +88,11 @@ Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, st
     const size_t count = SplitFields(b, e, ';', f, kFieldCount);
     if (!IsAscii(f[0].begin, f[0].end))
         return Step::Decode;
-    if (static_cast<size_t>(f[0].end - f[0].begin) < kCodeTail)
-        return Step::Next;
     wchar_t code[8];
-    CodeFromTail(f[0].end - kCodeTail, code);
+    if (!CodeFromField0(f[0].begin, f[0].end, code)) {
+        c.brokenStatement = true;
+        return Step::Next;
+    }
     c.AddCode(code, 8);
     if (count < kFieldCount)
         return Step::Next;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings.h"
 #include "market/quote_answer.h"
 #include "market/stock_quote.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,25 +24,47 @@ public:
 
     std::vector<StockQuote> GetQuotes() const;
     wxString GetLastError() const;
+    // The source that served the quotes held now when it was not the chosen one; nothing when the
+    // chosen source served them.
+    std::optional<QuoteSource> GetFallbackSource() const;
     void Clear();
-    // Replaces the list and the error text in one step (what a fetch does with its answer).
-    void Publish(std::vector<StockQuote> quotes, const wxString& error);
+    // Replaces the list, the error text and the serving fallback in one step (what a fetch does
+    // with its answer).
+    void Publish(std::vector<StockQuote> quotes, const wxString& error,
+                 std::optional<QuoteSource> fallback = std::nullopt);
 
-    // Fetch from the source DataSource names (1: NetEase, else Sina).
+    // Fetches from the source DataSource names (1 NetEase, 2 Tencent, else Sina). When that
+    // fails (a network error, an HTML page, or no quote at all for the watch list), the same
+    // refresh asks the other sources in the order Sina, Tencent, NetEase and publishes the first
+    // that serves, without touching the watch list. Only when all fail does the chosen source's
+    // result stand.
     void Refresh();
-    // One request for the whole watch list; true when the request succeeded. On failure the
-    // previous quotes stay and the last error holds the network's text.
+    // One source alone, published as the chosen source (the watch list follows a whole answer);
+    // true when its requests succeeded. On failure the previous quotes stay and the last error
+    // holds the network's text. Tencent takes long lists in requests of at most 60 codes, one
+    // after the other; the fetch fails when any of them fails.
     bool FetchSina();
     bool FetchNetease();
+    bool FetchTencent();
     // Looks up stocks by code digits or pinyin initials; sets the last error.
     std::vector<StockQuote> Search(const wxString& key);
 
 private:
+    // What one source made of the watch list: the network's error text ("" on success) and the
+    // answer (all requests' answers in order, for Tencent).
+    struct SourceAnswer {
+        wxString error;
+        QuoteAnswer answer;
+    };
+
+    static SourceAnswer Ask(QuoteSource source, const wxString& watchList);
+    bool FetchOne(QuoteSource source);
+    // Publishes what the chosen source answered and lets the watch list follow a whole answer.
+    bool Conclude(SourceAnswer result, std::uint64_t listVersion);
     void SetLastError(const wxString& error);
-    bool Fetch(const wxString& host, const wxString& path, std::uint64_t listVersion,
-               QuoteAnswer (*parse)(std::string_view));
 
     mutable std::mutex mutex_;
     std::vector<StockQuote> quotes_;
     wxString lastError_;
+    std::optional<QuoteSource> fallback_;
 };

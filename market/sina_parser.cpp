@@ -3,6 +3,7 @@
 #include "market/answer_scan.h"
 #include "market/field_number.h"
 #include "market/gbk_decode.h"
+#include "market/stock_code_rule.h"
 
 #include <cstring>
 
@@ -13,6 +14,18 @@ namespace {
 constexpr size_t kFieldCount = 30;
 // "str_" and the eight characters of the code.
 constexpr size_t kCodeSpan = 12;
+
+// The code after "str_" at str, in a piece ending at end: a stock code, not followed by more
+// letters or digits (sh6000000 is no code).
+template <class Ch> bool CodeIsValid(const Ch* str, const Ch* end) {
+    if (end - str < static_cast<std::ptrdiff_t>(kCodeSpan) || !IsStockCode(str + 4, 8))
+        return false;
+    if (end - str == static_cast<std::ptrdiff_t>(kCodeSpan))
+        return true;
+    const Ch next = str[kCodeSpan];
+    return !((next >= Ch('0') && next <= Ch('9')) || (next >= Ch('a') && next <= Ch('z')) ||
+             (next >= Ch('A') && next <= Ch('Z')));
+}
 
 template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
     auto number = [f](int i) { return ParseFieldNumber(f[i].begin, f[i].end); };
@@ -41,7 +54,8 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     }
     c.lastStatementWhole = !piece.empty() && piece.back() == L'"';
     const size_t str = piece.find(L"str");
-    if (str == std::wstring_view::npos || piece.size() - str < kCodeSpan) {
+    if (str == std::wstring_view::npos || !CodeIsValid(b + str, e)) {
+        // No code, or one that is not a stock code: no quote, and the list must not follow.
         c.brokenStatement = true;
         return true;
     }
@@ -86,8 +100,11 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
     const bool codeReadable = str && e - str >= static_cast<std::ptrdiff_t>(kCodeSpan);
     if (str && !IsAscii(b, codeReadable ? str + kCodeSpan : e))
         return Step::Decode;
+    // All ASCII up to the code's end, so the byte after it is a letter or digit exactly when the
+    // character is.
+    const bool codeValid = codeReadable && CodeIsValid(str, e);
     Field<char> f[kFieldCount];
-    const bool enoughFields = codeReadable && SplitFields(b, e, ',', f, kFieldCount) == kFieldCount;
+    const bool enoughFields = codeValid && SplitFields(b, e, ',', f, kFieldCount) == kFieldCount;
     const char* nameBegin = nullptr;
     if (enoughFields) {
         const auto* eq = static_cast<const char*>(std::memchr(b, '=', static_cast<size_t>(e - b)));
@@ -101,7 +118,7 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
     }
 
     c.lastStatementWhole = e > b && e[-1] == '"';
-    if (!codeReadable) {
+    if (!codeValid) {
         c.brokenStatement = true;
         return Step::Next;
     }

@@ -13,6 +13,7 @@ export GDK_BACKEND=x11
 export TICKORA_MAKER_HOST="${TICKORA_MAKER_HOST:-127.0.0.1:1}"
 export TICKORA_SINA_HOST="${TICKORA_SINA_HOST:-127.0.0.1:1}"
 export TICKORA_NETEASE_HOST="${TICKORA_NETEASE_HOST:-127.0.0.1:1}"
+export TICKORA_TENCENT_HOST="${TICKORA_TENCENT_HOST:-127.0.0.1:1}"
 export TICKORA_SUGGEST_HOST="${TICKORA_SUGGEST_HOST:-127.0.0.1:1}"
 INI="$TEST_HOME/Documents/Velmora/Tickora.ini"
 # The program is ended with signals here, so leak checks say nothing; the GUI tests do them.

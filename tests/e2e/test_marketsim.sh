@@ -24,6 +24,7 @@ start_marketsim "$BUILD" "$LOG" --seed 11
 BASE="http://$TICKORA_SINA_HOST"
 SINA="/rn=1450062000000&list=sh000001,sz399001"
 NETEASE="/?0600000;1399001&rn=1450062000000"
+TENCENT="/q=sh600000,sz999999"
 SUGGEST="/suggest/type=11,12,13,14,15,21,22,23,24,25&key=pfyh"
 
 get() { curl -s -A HTTPGET --max-time 10 "$BASE$1"; }
@@ -54,6 +55,15 @@ IFS=';' read -ra f <<<"$(head -n1 <<<"$netease")"
 IFS=';' read -ra f <<<"$(tail -n1 <<<"$netease")"
 [[ ${f[0]} == var*1399001 && ${f[1]} == 深证成指 ]] || fail "NetEase line: ${f[*]}"
 
+# --- Tencent: 88 "~"-separated fields; an unknown code gets the marker statement ---
+tencent=$(get_utf8 "$TENCENT") || fail "Tencent answer is not GBK"
+[[ $(head -n1 <<<"$tencent") == 'v_sh600000="1~浦发银行~600000~'* ]] || fail "Tencent statement: $tencent"
+fields=$(head -n1 <<<"$tencent")
+fields=${fields#*\"}
+fields=${fields%\"*}
+[ "$(awk -F'~' '{print NF}' <<<"$fields")" = 88 ] || fail "Tencent field count: $fields"
+[ "$(tail -n1 <<<"$tencent")" = 'v_pv_none_match="1";' ] || fail "Tencent unknown code: $tencent"
+
 # --- suggestion and version ---
 [[ $(get_utf8 "$SUGGEST") == 'var suggestvalue="'*',sh600000,浦发银行,'* ]] || fail "suggestion for pfyh"
 [ "$(get "/other/service.aspx?type=version")" = "1.0.1.4;1.0.1.4" ] || fail "default version answer"
@@ -81,6 +91,17 @@ get "$SINA" >/dev/null || rc=$?
 [[ $rc == 52 || $rc == 56 ]] || fail "reset fault: curl exit $rc"
 set_fault none
 [ "$(get_utf8 "$SINA" | sina_codes)" = "sh000001 sz399001" ] || fail "fault not cleared"
+
+# --- a fault for one quote service only ---
+set_fault sina:html
+[[ $(get "$SINA" | tr 'A-Z' 'a-z') == *"<html>"* ]] || fail "sina:html fault"
+[[ $(get_utf8 "$TENCENT") == 'v_sh600000="1~'* ]] || fail "a Sina fault hit Tencent"
+set_fault tencent:404
+[ "$(curl -s -o /dev/null -w '%{http_code}' "$BASE$TENCENT")" = 404 ] || fail "tencent:404 fault"
+[[ $(get "$SINA" | tr 'A-Z' 'a-z') == *"<html>"* ]] || fail "the Sina fault did not stay"
+[ "$(get_utf8 "$NETEASE" | wc -l)" = 2 ] || fail "a Tencent fault hit NetEase"
+set_fault none
+[[ $(get_utf8 "$TENCENT") == 'v_sh600000="1~'* ]] || fail "per-service faults not cleared"
 
 # --- a hanging answer holds neither other clients nor the stop ---
 set_fault hang

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     // Nothing answers on port 1: windows that refresh never reach the internet.
-    for (const char* host :
-         {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
+    for (const char* host : {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_TENCENT_HOST",
+                             "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
         setenv(host, "127.0.0.1:1", 0);
     if (!std::getenv("DISPLAY")) {
         fprintf(stderr, "gui_tests need an X display (DISPLAY is not set)\n");

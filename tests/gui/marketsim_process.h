@@ -13,6 +13,10 @@
 
 // The local market simulator in a child process; the service hosts point at it while it lives.
 class MarketSim {
+    static constexpr const char* kHosts[] = {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST",
+                                             "TICKORA_TENCENT_HOST", "TICKORA_SUGGEST_HOST",
+                                             "TICKORA_MAKER_HOST"};
+
 public:
     explicit MarketSim(const std::string& folder) : log_(folder + "/marketsim.log") {
         const std::string portFile = folder + "/marketsim.port";
@@ -29,8 +33,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         const std::string host = "127.0.0.1:" + port_;
-        for (const char* name :
-             {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
+        for (const char* name : kHosts)
             setenv(name, host.c_str(), 1);
     }
     ~MarketSim() {
@@ -38,23 +41,24 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-        for (const char* name :
-             {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
+        for (const char* name : kHosts)
             setenv(name, "127.0.0.1:1", 1);
     }
     bool Ok() const { return !port_.empty(); }
-    // Switches the quote services' fault mode ("none" clears it).
+    // Switches the quote services' fault mode ("none" clears it; "sina:html" hits one service).
     void SetFault(const std::string& mode) {
         wxString body;
         HttpGet("127.0.0.1:" + port_, "/_control/fault?mode=" + mode, body);
     }
     // How many quote requests the simulator has seen.
-    int QuoteRequests() const {
+    int QuoteRequests() const { return Requests("GET /rn=") + Requests("GET /?") + Requests("GET /q="); }
+    // How many logged request lines start with prefix ("GET /q=": Tencent quote requests).
+    int Requests(const std::string& prefix) const {
         std::ifstream in(log_);
         std::string line;
         int n = 0;
         while (std::getline(in, line))
-            if (line.rfind("GET /rn=", 0) == 0 || line.rfind("GET /?", 0) == 0)
+            if (line.rfind(prefix, 0) == 0)
                 ++n;
         return n;
     }

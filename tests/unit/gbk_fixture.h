@@ -44,3 +44,20 @@ inline std::string NeteaseLineUtf8(const std::string& digitCode, const std::stri
            ";15:00:00;10.19;1000;10.18;2000;10.17;3000;10.16;4000;10.15;5000;"
            "10.21;1100;10.22;2100;10.23;3100;10.24;4100;10.25;5100;2024/01/05\n";
 }
+
+// A Tencent statement as the service sends it today ("~"-separated, 88 fields unless fields says
+// otherwise; at least 38). Volumes in lots and the amount in units of 10,000 yuan, so the figures
+// are those of SinaStatementUtf8 after its scaling.
+inline std::string TencentStatementUtf8(const std::string& code, const std::string& name,
+                                        const std::string& price = "10.20",
+                                        const std::string& prevClose = "10.00", int fields = 88) {
+    std::string text = "v_" + code + "=\"" + (code.rfind("sh", 0) == 0 ? "1" : "51") + "~" + name + "~" +
+                       (code.size() > 2 ? code.substr(2) : "") + "~" + price + "~" + prevClose +
+                       "~10.10~123456~60000~63456~"
+                       "10.19~10~10.18~20~10.17~30~10.16~40~10.15~50~"
+                       "10.21~11~10.22~21~10.23~31~10.24~41~10.25~51~"
+                       "~20240105150000~0.20~2.00~10.30~9.90~10.20/123456/125000000~123456~12500.00005";
+    for (int i = 38; i < fields; ++i)
+        text += i == 61 ? "~GP-A" : "~0.50";
+    return text + "\";\n";
+}

@@ -230,6 +230,15 @@ private:
 };
 
 // Sets (or with nullptr removes) environment variables for one scope and puts them back after.
+// Nothing answers on port 1: a service that a test does not point at its own server is never
+// asked on the internet (a refresh that fails also asks the other quote sources).
+inline const bool kServicesOffline = [] {
+    for (const char* name : {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_TENCENT_HOST",
+                             "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
+        setenv(name, "127.0.0.1:1", 0);
+    return true;
+}();
+
 class ScopedEnv {
 public:
     ScopedEnv() = default;

@@ -13,6 +13,7 @@ TEST(Endpoints, DefaultsAndOverrides) {
     } cases[] = {
         {"TICKORA_SINA_HOST", SinaQuoteHost, "hq.sinajs.cn"},
         {"TICKORA_NETEASE_HOST", NeteaseQuoteHost, "api.money.126.net"},
+        {"TICKORA_TENCENT_HOST", TencentQuoteHost, "qt.gtimg.cn"},
         {"TICKORA_SUGGEST_HOST", SuggestHost, "suggest3.sinajs.cn"},
         {"TICKORA_MAKER_HOST", MakerHost, TICKORA_MAKER_HOST},
     };

@@ -7,6 +7,7 @@
 #include "market/netease_parser.h"
 #include "market/quote_format.h"
 #include "market/sina_parser.h"
+#include "market/tencent_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ std::string SinaDifference(const std::string& bytes) {
 std::string NeteaseDifference(const std::string& bytes) {
     return AnswerDifference(ParseNeteaseAnswerGbk(bytes),
                             ParseNeteaseAnswer(DecodeGbk(bytes.data(), bytes.size())));
+}
+
+std::string TencentDifference(const std::string& bytes) {
+    return AnswerDifference(ParseTencentAnswerGbk(bytes),
+                            ParseTencentAnswer(DecodeGbk(bytes.data(), bytes.size())));
 }
 
 // Names whose second bytes fall in the ASCII range, so that "var", "str" and digits can appear
@@ -81,6 +87,31 @@ TEST(GbkAnswerPaths, DirectedCases) {
     };
     for (const std::string& bytes : neteaseCases)
         EXPECT_EQ(NeteaseDifference(bytes), "") << bytes;
+
+    // "~" is also a trail byte: 0x81 0x7E is one character, while after 0x80 (no lead byte) it is
+    // a separator again; 0x81 0x30 0x81 0x30 is a four-byte character.
+    const std::string tencent = Gbk(TencentStatementUtf8("sh600000", "浦发银行"));
+    const std::string tail =
+        "~600000~1~2~3~4~5~6~7~8~9~10~11~12~13~14~15~16~17~18~19~20~21~22~23~24~25~26~27~"
+        "28~29~30~31~32~33~34~35~36~37\";\n";
+    const std::string tencentCases[] = {
+        "",
+        tencent + tencent,
+        "\x81v_;" + tencent,
+        "v_sh600000=\"1~\x81~" + tail,
+        "v_sh600000=\"1~\x81\x7E~" + tail,
+        "v_sh600000=\"1~\x80\x7E~" + tail,
+        "v_sh600000=\"1~\x81\x30\x81\x30~" + tail,
+        "v_sh600000=\"1~" + TrickyName() + "~" + tail,
+        "v_sh60000\x81=\"1~n~" + tail,
+        "v_pv_none_match=\"1\";\n" + tencent,
+        "v_pv_none_match=\"1" + tencent,
+        "v_sh600000=\"1~n~1~2~3~4\x81",
+        tencent.substr(0, 40),
+        tencent + "\xC6",
+    };
+    for (const std::string& bytes : tencentCases)
+        EXPECT_EQ(TencentDifference(bytes), "") << bytes;
 }
 
 // Well-formed answers, then damaged copies: cut, with bytes replaced and inserted from a palette of
@@ -95,10 +126,35 @@ TEST(GbkAnswerPaths, RandomlyDamagedAnswersAgree) {
         Gbk(NeteaseLineUtf8("0600000", "浦发银行") + NeteaseLineUtf8("1000001", "平安银行")) +
         "var q_0600036;" + TrickyName() +
         ";1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30\n";
-    const std::string palette[] = {
-        ";",           ",",        "\"", "=", "\n", "var", "str", "\x81", "\x80", "\xFF",
-        "\xC6",        "\x81\x30", "0",  "7", ".",  "e",   "-",   "x",    " ",    std::string(1, '\0'),
-        "\x95\x32\x82"};
+    const std::string tencent =
+        Gbk(TencentStatementUtf8("sh600000", "浦发银行") + TencentStatementUtf8("sz000001", "平安银行")) +
+        "v_pv_none_match=\"1\";\nv_sh600036=\"1~" + TrickyName() + "\x81\x7E" +
+        "~600036~1~2~3~4~5~6~7~8~9~10~11~12~13~14~15~16~17~18~19~20~21~22~23~24~25~26~27~28~29~30~31~32~33~"
+        "34~35~36~37~38\";\n";
+    const std::string palette[] = {";",
+                                   ",",
+                                   "\"",
+                                   "=",
+                                   "\n",
+                                   "var",
+                                   "str",
+                                   "\x81",
+                                   "\x80",
+                                   "\xFF",
+                                   "\xC6",
+                                   "\x81\x30",
+                                   "0",
+                                   "7",
+                                   ".",
+                                   "e",
+                                   "-",
+                                   "x",
+                                   " ",
+                                   std::string(1, '\0'),
+                                   "\x95\x32\x82",
+                                   "~",
+                                   "v_",
+                                   "\x81~"};
     auto damage = [&](std::string s) {
         const int edits = static_cast<int>(rng() % 4);
         for (int i = 0; i < edits; ++i) {
@@ -124,6 +180,8 @@ TEST(GbkAnswerPaths, RandomlyDamagedAnswersAgree) {
         ASSERT_EQ(SinaDifference(s), "") << "case " << i;
         const std::string n = damage(netease);
         ASSERT_EQ(NeteaseDifference(n), "") << "case " << i;
+        const std::string t = damage(tencent);
+        ASSERT_EQ(TencentDifference(t), "") << "case " << i;
     }
 }
 

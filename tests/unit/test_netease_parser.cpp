@@ -71,7 +71,8 @@ TEST(NeteaseParser, AnswerTable) {
          "sh600000,sh600036",
          true},
         {"31 fields give no quote but keep the code", a + fields31, {"sh600000"}, "sh600000,sz000002", true},
-        {"field 0 under seven characters", "var 12;n\n" + a, {"sh600000"}, "sh600000", true},
+        // A line naming no stock code gives no quote and breaks the answer off.
+        {"field 0 under seven characters", "var 12;n\n" + a, {"sh600000"}, "sh600000", false},
         {"no var at all", "<no data>", {}, "", false},
         {"empty body", "", {}, "", true},
         {"cut inside the last line", a + b.substr(0, 50), {"sh600000"}, "sh600000,sz000001", false},

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -41,6 +45,39 @@ std::string SinaAnswer(const std::vector<std::string>& codes) {
     return Gbk(utf8);
 }
 
+// The codes of a Tencent request "/q=a,b".
+std::vector<std::string> TencentCodes(const std::string& target) {
+    return target.rfind("/q=", 0) == 0 ? ListedCodes("list=" + target.substr(3)) : std::vector<std::string>{};
+}
+
+// The codes of a NetEase request "/?0600000;1000001&rn=...", as sh/sz codes.
+std::vector<std::string> NeteaseCodes(const std::string& target) {
+    std::vector<std::string> codes;
+    const std::string list = target.substr(2, target.find('&') - 2);
+    for (size_t start = 0; start + 7 <= list.size(); start += 8)
+        codes.push_back((list[start] == '0' ? "sh" : "sz") + list.substr(start + 1, 6));
+    return codes;
+}
+
+std::string TencentAnswer(const std::vector<std::string>& codes) {
+    std::string utf8;
+    for (const std::string& code : codes)
+        utf8 += TencentStatementUtf8(code, "股票" + code.substr(2));
+    return Gbk(utf8);
+}
+
+std::string NeteaseAnswer(const std::vector<std::string>& codes) {
+    std::string utf8;
+    for (const std::string& code : codes)
+        utf8 += NeteaseLineUtf8((code[1] == 'h' ? "0" : "1") + code.substr(2), "股票" + code.substr(2));
+    return Gbk(utf8);
+}
+
+std::vector<std::string> Reversed(std::vector<std::string> codes) {
+    std::reverse(codes.begin(), codes.end());
+    return codes;
+}
+
 std::vector<wxString> Codes(const std::vector<StockQuote>& quotes) {
     std::vector<wxString> codes;
     for (const auto& q : quotes)
@@ -63,6 +100,7 @@ protected:
     QuoteStore& Store() { return QuoteStore::Instance(); }
     void UseSina(const LocalHttpServer& server) { env.Set("TICKORA_SINA_HOST", server.HostPort()); }
     void UseNetease(const LocalHttpServer& server) { env.Set("TICKORA_NETEASE_HOST", server.HostPort()); }
+    void UseTencent(const LocalHttpServer& server) { env.Set("TICKORA_TENCENT_HOST", server.HostPort()); }
     void UseSuggest(const LocalHttpServer& server) { env.Set("TICKORA_SUGGEST_HOST", server.HostPort()); }
 
     TempHome home;
@@ -179,20 +217,236 @@ TEST_F(QuoteStoreTest, NeteaseFetchDropsACodeTheAnswerLeavesOut) {
     EXPECT_EQ(S().GetWatchList(), "sh000001");
 }
 
-TEST_F(QuoteStoreTest, RefreshAsksTheSourceDataSourceNames) {
-    LocalHttpServer sina(200, "");
-    LocalHttpServer netease(200, "");
+// The chosen source first; when it fails, Sina, Tencent and NetEase in that order, the first that
+// serves publishing without touching the watch list. Good answers list the codes in reverse, so a
+// rewrite of the list shows.
+TEST_F(QuoteStoreTest, FallbackTable) {
+    enum Mode { Good, Refused, Html, Empty };
+    std::mutex mutex;
+    std::string asked;
+    Mode modes[3] = {Good, Good, Good}; // Sina, Tencent, NetEase
+    auto serve = [&](const char* name, int index, std::function<std::string(const std::string&)> good) {
+        return [&, name, index, good](const LocalRequest& r) {
+            std::lock_guard<std::mutex> lock(mutex);
+            asked += (asked.empty() ? "" : ",") + std::string(name);
+            switch (modes[index]) {
+            case Refused:
+                return HttpResponse(401, "no");
+            case Html:
+                return HttpResponse(200, "<html><body>login</body></html>");
+            case Empty:
+                return HttpResponse(404, "not here");
+            default:
+                return HttpResponse(200, good(r.target));
+            }
+        };
+    };
+    LocalHttpServer sina(
+        serve("sina", 0, [](const std::string& t) { return SinaAnswer(Reversed(ListedCodes(t))); }));
+    LocalHttpServer tencent(
+        serve("tencent", 1, [](const std::string& t) { return TencentAnswer(Reversed(TencentCodes(t))); }));
+    LocalHttpServer netease(
+        serve("netease", 2, [](const std::string& t) { return NeteaseAnswer(Reversed(NeteaseCodes(t))); }));
     UseSina(sina);
+    UseTencent(tencent);
     UseNetease(netease);
+
+    const std::optional<QuoteSource> none;
     const struct {
+        const char* what;
         int dataSource;
-        size_t sinaRequests, neteaseRequests;
-    } cases[] = {{0, 1, 0}, {1, 1, 1}, {2, 2, 1}, {-1, 3, 1}};
+        Mode sina, tencent, netease;
+        const char* asked;
+        std::optional<QuoteSource> servedBy; // a fallback that served
+        std::vector<wxString> quotes;
+        const char* listAfter;
+        const char* error;
+    } cases[] = {
+        {"Sina serves and the list follows",
+         0,
+         Good,
+         Good,
+         Good,
+         "sina",
+         none,
+         {"sz000001", "sh600000"},
+         "sz000001,sh600000",
+         ""},
+        {"Sina refuses, Tencent serves",
+         0,
+         Refused,
+         Good,
+         Good,
+         "sina,tencent",
+         QuoteSourceTencent,
+         {"sz000001", "sh600000"},
+         "sh600000,sz000001",
+         ""},
+        {"Sina and Tencent fail, NetEase serves",
+         0,
+         Html,
+         Empty,
+         Good,
+         "sina,tencent,netease",
+         QuoteSourceNetease,
+         {"sz000001", "sh600000"},
+         "sh600000,sz000001",
+         ""},
+        {"all fail: Sina's error, the last quotes stay",
+         0,
+         Refused,
+         Html,
+         Html,
+         "sina,tencent,netease",
+         none,
+         {"sh999999"},
+         "sh600000,sz000001",
+         "服务器拒绝"},
+        {"the dead NetEase feed chosen: Sina serves",
+         1,
+         Good,
+         Good,
+         Empty,
+         "netease,sina",
+         QuoteSourceSina,
+         {"sz000001", "sh600000"},
+         "sh600000,sz000001",
+         ""},
+        {"all fail with NetEase chosen: its error",
+         1,
+         Refused,
+         Refused,
+         Html,
+         "netease,sina,tencent",
+         none,
+         {"sh999999"},
+         "sh600000,sz000001",
+         "网络连接失败"},
+        {"Tencent chosen serves and the list follows",
+         2,
+         Good,
+         Good,
+         Good,
+         "tencent",
+         none,
+         {"sz000001", "sh600000"},
+         "sz000001,sh600000",
+         ""},
+        {"Tencent and Sina fail, NetEase serves",
+         2,
+         Refused,
+         Html,
+         Good,
+         "tencent,sina,netease",
+         QuoteSourceNetease,
+         {"sz000001", "sh600000"},
+         "sh600000,sz000001",
+         ""},
+        {"no source has a quote: the chosen answer stands",
+         2,
+         Empty,
+         Empty,
+         Empty,
+         "tencent,sina,netease",
+         none,
+         {},
+         "sh600000,sz000001",
+         ""},
+    };
     for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        S().SetWatchList("sh600000,sz000001");
         S().SetDataSource(t.dataSource);
+        StockQuote previous;
+        previous.code = "sh999999";
+        Store().Publish({previous}, "", QuoteSourceSina);
+        modes[0] = t.sina;
+        modes[1] = t.tencent;
+        modes[2] = t.netease;
+        asked.clear();
+
         Store().Refresh();
-        EXPECT_EQ(sina.Requests().size(), t.sinaRequests) << t.dataSource;
-        EXPECT_EQ(netease.Requests().size(), t.neteaseRequests) << t.dataSource;
+        EXPECT_EQ(asked, t.asked);
+        EXPECT_EQ(Codes(Store().GetQuotes()), t.quotes);
+        EXPECT_EQ(Store().GetLastError(), U(t.error));
+        if (std::string(t.error).empty()) {
+            EXPECT_EQ(Store().GetFallbackSource(), t.servedBy);
+        }
+        EXPECT_EQ(S().GetWatchList(), t.listAfter);
+    }
+}
+
+// Long lists go to Tencent 60 codes at a time, in list order; one failed request fails the
+// whole refresh and nothing partial is published.
+TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
+    std::vector<std::string> all;
+    for (int i = 0; i < 130; ++i)
+        all.push_back(wxString::Format("sz%06d", i).ToStdString());
+    wxString list;
+    for (const std::string& code : all)
+        list += (list.empty() ? "" : ",") + wxString(code);
+    S().SetWatchList(list);
+    std::atomic<int> failing{0}; // the request number that fails; 0: none
+    std::atomic<int> count{0};
+    LocalHttpServer server([&](const LocalRequest& r) {
+        if (++count == failing)
+            return HttpResponse(401, "no");
+        return HttpResponse(200, TencentAnswer(TencentCodes(r.target)));
+    });
+    UseTencent(server);
+
+    EXPECT_TRUE(Store().FetchTencent());
+    ASSERT_EQ(server.Requests().size(), 3u);
+    std::vector<std::string> sent;
+    for (const LocalRequest& r : server.Requests()) {
+        const std::vector<std::string> codes = TencentCodes(r.target);
+        EXPECT_LE(codes.size(), 60u);
+        sent.insert(sent.end(), codes.begin(), codes.end());
+    }
+    EXPECT_EQ(sent, all);
+    const std::vector<StockQuote> quotes = Store().GetQuotes();
+    ASSERT_EQ(quotes.size(), all.size());
+    EXPECT_EQ(quotes.back().code, "sz000129");
+    EXPECT_EQ(S().GetWatchList(), list);
+
+    count = 0;
+    failing = 2;
+    Store().Publish({}, "");
+    EXPECT_FALSE(Store().FetchTencent());
+    EXPECT_EQ(count, 2); // the third list is not asked for after the second failed
+    EXPECT_EQ(Store().GetLastError(), U("服务器拒绝"));
+    EXPECT_TRUE(Store().GetQuotes().empty());
+}
+
+// An answer mixing good statements with ones whose code is not a stock code gives the good
+// quotes but leaves the watch list as it is, from every source.
+TEST_F(QuoteStoreTest, BadCodesInAnAnswerLeaveTheWatchListAlone) {
+    const std::string sina =
+        Gbk(SinaStatementUtf8("sz000001", "平安银行") + "var hq_str_sh60&x=1=\"浦发银行,7\";\n" +
+            "var hq_str_=\"浦发银行,7\";\n" + SinaStatementUtf8("sh600000", "浦发银行"));
+    const std::string tencent =
+        Gbk(TencentStatementUtf8("sz000001", "平安银行") + TencentStatementUtf8("../../etc", "浦发银行") +
+            TencentStatementUtf8("sh600000", "浦发银行"));
+    const std::string netease = Gbk(NeteaseLineUtf8("1000001", "平安银行") + NeteaseLineUtf8("06000&1", "x") +
+                                    NeteaseLineUtf8("0600000", "浦发银行"));
+    const struct {
+        const char* what;
+        std::string body;
+        const char* variable;
+        bool (QuoteStore::*fetch)();
+    } cases[] = {
+        {"Sina", sina, "TICKORA_SINA_HOST", &QuoteStore::FetchSina},
+        {"Tencent", tencent, "TICKORA_TENCENT_HOST", &QuoteStore::FetchTencent},
+        {"NetEase", netease, "TICKORA_NETEASE_HOST", &QuoteStore::FetchNetease},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        S().SetWatchList("sh600000,sz000001");
+        LocalHttpServer server(200, t.body);
+        env.Set(t.variable, server.HostPort());
+        EXPECT_TRUE((Store().*t.fetch)());
+        EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sz000001", "sh600000"}));
+        EXPECT_EQ(S().GetWatchList(), "sh600000,sz000001");
     }
 }
 

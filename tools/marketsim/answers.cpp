@@ -158,6 +158,66 @@ std::vector<Statement> NeteaseStatements(const std::vector<std::string>& codes, 
     return out;
 }
 
+Statement TencentStatement(std::string_view code, const std::optional<StockSnapshot>& quote,
+                           std::time_t now) {
+    if (!quote || code.size() != 8) {
+        return Assemble(std::string(code), "v_pv_none_match=\"", "", "1\";\n");
+    }
+    const StockSnapshot& q = *quote;
+    const int d = q.decimals;
+    auto lots = [](long long shares) { return Integer(shares / 100); };
+    const double change = q.price != 0 ? q.price - q.prevClose : 0;
+    const double percent = q.prevClose != 0 ? change / q.prevClose * 100 : 0;
+    std::vector<std::string> f; // fields 2 and later; 0 and 1 go in front of the name
+    f.push_back(std::string(code.substr(2)));
+    f.push_back(Fixed(q.price, d));
+    f.push_back(Fixed(q.prevClose, d));
+    f.push_back(Fixed(q.open, d));
+    f.push_back(lots(q.volume));
+    f.push_back(lots(q.volume / 2));
+    f.push_back(lots(q.volume - q.volume / 2));
+    for (size_t i = 0; i < 5; ++i) {
+        f.push_back(Fixed(q.bidPrice[i], d));
+        f.push_back(lots(q.bidVolume[i]));
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        f.push_back(Fixed(q.askPrice[i], d));
+        f.push_back(lots(q.askVolume[i]));
+    }
+    f.push_back("");                                                                  // 29 latest trades
+    f.push_back(FormatTime(now, "%Y%m%d%H%M%S"));                                     // 30
+    f.push_back(Fixed(change, d));                                                    // 31
+    f.push_back(Fixed(percent, 2));                                                   // 32
+    f.push_back(Fixed(q.high, d));                                                    // 33
+    f.push_back(Fixed(q.low, d));                                                     // 34
+    f.push_back(Fixed(q.price, d) + "/" + lots(q.volume) + "/" + Fixed(q.amount, 0)); // 35
+    f.push_back(lots(q.volume));                                                      // 36
+    f.push_back(Fixed(q.amount / 10000, 0));                                          // 37
+    f.push_back("0.33");                                                              // 38 turnover
+    f.push_back("6.35");                                                              // 39 P/E
+    f.push_back("");                                                                  // 40
+    f.push_back(Fixed(q.high, d));                                                    // 41
+    f.push_back(Fixed(q.low, d));                                                     // 42
+    // 43 and later: ratios, market values, limits and flags the program does not read.
+    while (f.size() + 2 < 87) {
+        f.push_back(f.size() + 2 == 61 ? "GP-A" : (f.size() + 2 == 82 ? "CNY" : "0.00"));
+    }
+    f.push_back("");
+    const std::string market = code.substr(0, 2) == "sh" ? "1" : "51";
+    return Assemble(std::string(code), "v_" + std::string(code) + "=\"" + market + "~", q.name,
+                    "~" + Join(f, '~') + "\";\n");
+}
+
+std::vector<Statement> TencentStatements(const std::vector<std::string>& codes, const MarketTable& table,
+                                         std::time_t now) {
+    std::vector<Statement> out;
+    out.reserve(codes.size());
+    for (const std::string& code : codes) {
+        out.push_back(TencentStatement(code, table.Find(code), now));
+    }
+    return out;
+}
+
 std::string JoinStatements(const std::vector<Statement>& statements) {
     std::string out;
     for (const Statement& s : statements) {

@@ -33,6 +33,12 @@ std::optional<Statement> NeteaseStatement(std::string_view code, const MarketTab
 std::vector<Statement> NeteaseStatements(const std::vector<std::string>& codes, const MarketTable& table,
                                          std::time_t now);
 
+// v_sh600000="1~name~600000~price~...";  (88 "~"-separated fields, volumes in lots of 100, the
+// amount of field 37 in units of 10,000 yuan). An unknown code gets v_pv_none_match="1";.
+Statement TencentStatement(std::string_view code, const std::optional<StockSnapshot>& quote, std::time_t now);
+std::vector<Statement> TencentStatements(const std::vector<std::string>& codes, const MarketTable& table,
+                                         std::time_t now);
+
 std::string JoinStatements(const std::vector<Statement>& statements);
 
 // var suggestvalue="item;item";  in GBK

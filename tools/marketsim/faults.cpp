@@ -21,12 +21,21 @@ const NamedMode kModes[] = {
 };
 
 constexpr std::string_view kAllPrefix = "all-";
+const char* const kSources[] = {"sina", "netease", "tencent"};
 
 } // namespace
 
 std::optional<FaultSetting> ParseFault(std::string_view name) {
     FaultSetting fault;
-    if (name.substr(0, kAllPrefix.size()) == kAllPrefix) {
+    for (const char* source : kSources) {
+        const std::string prefix = std::string(source) + ":";
+        if (name.substr(0, prefix.size()) == prefix) {
+            fault.source = source;
+            name.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (fault.source.empty() && name.substr(0, kAllPrefix.size()) == kAllPrefix) {
         fault.allServices = true;
         name.remove_prefix(kAllPrefix.size());
     }
@@ -45,7 +54,10 @@ std::optional<FaultSetting> ParseFault(std::string_view name) {
 std::string FaultName(const FaultSetting& fault) {
     for (const NamedMode& m : kModes) {
         if (m.mode == fault.mode) {
-            return (fault.allServices ? std::string(kAllPrefix) : std::string()) + m.name;
+            const std::string prefix = !fault.source.empty() ? fault.source + ":"
+                                       : fault.allServices   ? std::string(kAllPrefix)
+                                                             : std::string();
+            return prefix + m.name;
         }
     }
     return "none";
@@ -102,14 +114,22 @@ std::string CutStatements(const std::vector<Statement>& statements) {
     return body.substr(0, body.size() - statements.back().text.size() / 2);
 }
 
-FaultSetting FaultState::Get() const {
+FaultSetting FaultState::Get(const std::string& source) const {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = perSource_.find(source); it != perSource_.end()) {
+        return it->second;
+    }
     return current_;
 }
 
 void FaultState::Set(FaultSetting fault) {
     std::lock_guard<std::mutex> lock(mutex_);
-    current_ = fault;
+    if (fault.source.empty()) {
+        perSource_.clear();
+        current_ = std::move(fault);
+    } else {
+        perSource_[fault.source] = std::move(fault);
+    }
 }
 
 } // namespace marketsim

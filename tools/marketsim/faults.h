@@ -2,6 +2,7 @@
 
 #include "answers.h"
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,10 +27,12 @@ enum class FaultMode {
     Huge,         // about 10 MB of valid statements
 };
 
-// The mode, and whether it also hits the suggestion and version services ("all-" prefix).
+// The mode, and whether it also hits the suggestion and version services ("all-" prefix), or
+// only one quote service ("sina:", "netease:" or "tencent:" prefix).
 struct FaultSetting {
     FaultMode mode = FaultMode::None;
     bool allServices = false;
+    std::string source; // empty: every quote service
 };
 
 std::optional<FaultSetting> ParseFault(std::string_view name);
@@ -45,16 +48,20 @@ std::string RepeatStatements(const std::vector<Statement>& statements, size_t mi
 // The answer cut inside its last statement.
 std::string CutStatements(const std::vector<Statement>& statements);
 
-// The fault mode in force, switchable at run time from any thread.
+// The fault modes in force, switchable at run time from any thread. A setting without a source
+// replaces every mode (so "none" clears them all); one with a source changes only that quote
+// service's mode.
 class FaultState {
 public:
-    explicit FaultState(FaultSetting initial) : current_(initial) {}
-    FaultSetting Get() const;
+    explicit FaultState(FaultSetting initial) { Set(std::move(initial)); }
+    // The mode for a quote service ("sina", "netease", "tencent"), or for the others ("").
+    FaultSetting Get(const std::string& source) const;
     void Set(FaultSetting fault);
 
 private:
     mutable std::mutex mutex_;
     FaultSetting current_;
+    std::map<std::string, FaultSetting> perSource_;
 };
 
 } // namespace marketsim

@@ -1,4 +1,4 @@
-// tickora-marketsim: answers the Sina and NetEase quote services, the stock suggestion service
+// tickora-marketsim: answers the Sina, NetEase and Tencent quote services, the stock suggestion service
 // and the version service on one local port, with switchable faults. Runs until SIGTERM/SIGINT.
 #include "market_table.h"
 #include "options.h"

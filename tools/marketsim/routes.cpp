@@ -23,6 +23,8 @@ constexpr size_t kHugeBytes = 10u * 1024u * 1024u;
 const std::regex kSinaPath(R"(^/(?:rn=\d*&)?list=([^&]*).*$)");
 // NetEase: /?0000001;1399001&rn=1450062000000 (also without "/" or "?")
 const std::regex kNeteasePath(R"(^/?\??((?:[01]\d{6};?)*)(&rn=\d*)?$)");
+// Tencent: /q=sh600000,sz000001
+const std::regex kTencentPath(R"(^/q=([^&]*)$)");
 const std::regex kSuggestPath(R"(^/suggest/(?:[^?]*&)?key=([^&]*).*$)");
 
 int HexValue(char c) {
@@ -127,6 +129,10 @@ Simulator::Answer Simulator::Build(const httplib::Request& request) {
         answer.service = Service::NeteaseQuote;
         table_.Step();
         answer.statements = NeteaseStatements(SplitCodes(match[1].str(), ';'), table_, now);
+    } else if (std::regex_match(target, match, kTencentPath)) {
+        answer.service = Service::TencentQuote;
+        table_.Step();
+        answer.statements = TencentStatements(SplitCodes(match[1].str(), ','), table_, now);
     } else if (std::regex_match(target, match, kSuggestPath)) {
         answer.service = Service::Suggest;
         answer.body = SuggestAnswer(table_.Search(PercentDecode(match[1].str()), 10));
@@ -142,8 +148,12 @@ Simulator::Answer Simulator::Build(const httplib::Request& request) {
 }
 
 void Simulator::Send(const httplib::Request& request, httplib::Response& response, Answer answer) {
-    const bool quote = answer.service == Service::SinaQuote || answer.service == Service::NeteaseQuote;
-    const FaultSetting fault = fault_.Get();
+    const char* source = answer.service == Service::SinaQuote      ? "sina"
+                         : answer.service == Service::NeteaseQuote ? "netease"
+                         : answer.service == Service::TencentQuote ? "tencent"
+                                                                   : "";
+    const bool quote = *source != '\0';
+    const FaultSetting fault = fault_.Get(source);
     FaultMode mode = (quote || fault.allServices) ? fault.mode : FaultMode::None;
     if (!quote && IsStatementFault(mode)) {
         mode = FaultMode::None;

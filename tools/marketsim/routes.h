@@ -28,7 +28,7 @@ public:
     void RequestStop() { stopping_ = true; }
 
 private:
-    enum class Service { SinaQuote, NeteaseQuote, Suggest, Version, Page };
+    enum class Service { SinaQuote, NeteaseQuote, TencentQuote, Suggest, Version, Page };
 
     struct Answer {
         Service service = Service::Page;

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "market/quote_format.h"
 #include "market/quote_store.h"
+#include "market/refresh_status.h"
 #include "market/refresh_thread.h"
 #include "ui/logic/refresh_rule.h"
 #include "ui/main/app_events.h"
@@ -208,9 +209,7 @@ void FormMain::UpdateQuoteList() {
     m_quoteList->Thaw();
 
     s.lastRefreshTime = now;
-    SetStatus(wxString::Format(wxString::FromUTF8("刷新时间: %02d:%02d:%02d"), now.GetHour(), now.GetMinute(),
-                               now.GetSecond()),
-              *wxBLACK);
+    SetStatus(RefreshStatusText(now, store.GetFallbackSource()), *wxBLACK);
     m_adjustSettingsLink->Hide();
     m_bottomBar->Layout();
 }

@@ -1,0 +1,22 @@
+// Tencent answers: raw bytes as the service might send them. Both readers must survive anything and
+// agree with each other.
+#include "market/gbk_decode.h"
+#include "market/tencent_parser.h"
+#include "tests/unit/answer_compare.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const QuoteAnswer fromBytes = ParseTencentAnswerGbk(bytes);
+    const QuoteAnswer fromText = ParseTencentAnswer(DecodeGbk(bytes.data(), bytes.size()));
+    const std::string difference = AnswerDifference(fromBytes, fromText);
+    if (!difference.empty()) {
+        std::fprintf(stderr, "byte and text readers disagree: %s\n", difference.c_str());
+        std::abort();
+    }
+    return 0;
+}

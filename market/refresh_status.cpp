@@ -1,0 +1,20 @@
+#include "market/refresh_status.h"
+
+wxString QuoteSourceShortName(QuoteSource source) {
+    switch (source) {
+    case QuoteSourceNetease:
+        return wxString::FromUTF8("网易");
+    case QuoteSourceTencent:
+        return wxString::FromUTF8("腾讯");
+    default:
+        return wxString::FromUTF8("新浪");
+    }
+}
+
+wxString RefreshStatusText(const wxDateTime& time, std::optional<QuoteSource> fallback) {
+    wxString text = wxString::Format(wxString::FromUTF8("刷新时间: %02d:%02d:%02d"), time.GetHour(),
+                                     time.GetMinute(), time.GetSecond());
+    if (fallback)
+        text += " [" + QuoteSourceShortName(*fallback) + "]";
+    return text;
+}

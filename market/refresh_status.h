@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/settings.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <optional>
+
+// The short name a source goes by in the status line: "新浪", "腾讯", "网易".
+wxString QuoteSourceShortName(QuoteSource source);
+
+// The status line after a successful refresh: "刷新时间: 10:31:05", followed by " [腾讯]" when a
+// source other than the chosen one served it.
+wxString RefreshStatusText(const wxDateTime& time, std::optional<QuoteSource> fallback);
