@@ -8,7 +8,9 @@
 
 // NetEase quote data: one statement per line, fields separated by ";". Field 0 ends with the
 // market digit ("0" Shanghai, else Shenzhen) and the six-digit code. Lines with fewer than 32
-// fields give no quote but their code still counts as answered.
+// fields give no quote but their code still counts as answered. A line whose field 0 does not end
+// in seven characters with six digits last names no stock code: no quote, and the answer counts
+// as incomplete, so the watch list does not follow it.
 
 // "/?<NetEase list>&rn=<rn>": the list as GetNeteaseList gives it (0000001;1399001).
 wxString NeteaseQuotePath(const wxString& neteaseList, long long rnMillis);
