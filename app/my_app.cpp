@@ -12,6 +12,23 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <cstdio>
+
+namespace {
+
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define TICKORA_QUIET_ASSERTS 1
+// A release build never shows the toolkit's assertion dialog to a user: the report goes to
+// standard error and the program goes on. Debug and sanitizer builds keep the loud default.
+void LogAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+               const wxString& msg) {
+    std::fprintf(stderr, "Tickora: toolkit assertion failed in %s (%s:%d): %s %s\n", func.utf8_str().data(),
+                 file.utf8_str().data(), line, cond.utf8_str().data(), msg.utf8_str().data());
+}
+#endif
+
+} // namespace
+
 long MainWindowStyle(bool noBorder, bool alwaysTop) {
     long style = wxFRAME_NO_TASKBAR | wxTAB_TRAVERSAL | wxCLIP_CHILDREN;
     if (alwaysTop)
@@ -24,6 +41,9 @@ long MainWindowStyle(bool noBorder, bool alwaysTop) {
 }
 
 bool MyApp::OnInit() {
+#ifdef TICKORA_QUIET_ASSERTS
+    wxSetAssertHandler(LogAssert);
+#endif
     if (!wxApp::OnInit())
         return false;
 
@@ -60,11 +80,13 @@ void MyApp::OnKeyDown(wxKeyEvent& event) {
 }
 
 int MyApp::OnExit() {
-    // A refresh still waiting for the network uses the settings and the store: let it end first.
     Unbind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
     mainWindow_ = nullptr;
-    WaitForRefreshThreads();
+    // The window is gone: a new start must be accepted at once, even while a refresh still
+    // waits for a hung server (up to its time-out).
     checker_.reset();
+    // That refresh uses the settings and the store: let it end before they go.
+    WaitForRefreshThreads();
     Settings::Destroy();
     QuoteStore::Instance().Clear();
     QuoteStore::Destroy();

@@ -26,11 +26,17 @@ bool ReadKey(const std::string& path, unsigned char* key) {
     return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
 }
 
+// Creates the folder and every missing parent (a fresh account may have no ~/.config yet).
+void MakeFolders(const std::string& folder) {
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0700); // an existing folder is fine
+        if (slash == std::string::npos)
+            break;
+    }
+}
+
 bool MakeKey(const std::string& path, unsigned char* key) {
-    const std::string folder = path.substr(0, path.find_last_of('/'));
-    const std::string parent = folder.substr(0, folder.find_last_of('/'));
-    ::mkdir(parent.c_str(), 0700);
-    ::mkdir(folder.c_str(), 0700);
+    MakeFolders(path.substr(0, path.find_last_of('/')));
     randombytes_buf(key, crypto_secretbox_KEYBYTES);
     // O_EXCL: if another process made a key meanwhile, use that one.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -4,6 +4,8 @@
 #include "app/settings_paths.h"
 #include "market/quote_format.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<Settings>& InstanceSlot() {
@@ -137,9 +139,10 @@ void Settings::SetProxyPassword(const wxString& value) {
         WriteLocked("Network", "ProxyPassword", "");
         return;
     }
-    // Never store the password in clear: when it cannot be protected, nothing is written.
-    if (auto boxed = ProtectSecret(value))
-        WriteLocked("Network", "ProxyPassword", *boxed);
+    // Never store the password in clear. When it cannot be protected, the stored value is
+    // cleared: keeping the previous one would send an old password at the next start.
+    const auto boxed = ProtectSecret(value);
+    WriteLocked("Network", "ProxyPassword", boxed.value_or(wxString()));
 }
 
 wxString Settings::GetLatestVersion() const {
@@ -260,6 +263,20 @@ bool Settings::RemoveStock(const StockCode& code) {
 void Settings::MoveStock(int index, int delta) {
     std::lock_guard<std::mutex> lock(mutex_);
     StoreWatchListLocked(MoveCode(watchList_, index, delta));
+}
+
+Settings::StockMove Settings::MoveStockCode(const StockCode& code, int delta) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::vector<wxString> pieces = SplitPieces(watchList_, ',');
+    const auto at = std::find(pieces.begin(), pieces.end(), code);
+    if (code.empty() || at == pieces.end())
+        return {};
+    StockMove move;
+    move.from = static_cast<int>(at - pieces.begin());
+    StoreWatchListLocked(MoveCode(watchList_, move.from, delta));
+    const std::vector<wxString> moved = SplitPieces(watchList_, ',');
+    move.to = static_cast<int>(std::find(moved.begin(), moved.end(), code) - moved.begin());
+    return move;
 }
 
 wxString Settings::GetNeteaseList() {

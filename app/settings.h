@@ -105,6 +105,12 @@ public:
     bool AddStocks(const std::vector<StockCode>& codes);
     bool RemoveStock(const StockCode& code);
     void MoveStock(int index, int delta);
+    // Moves the stock with this code by delta (MoveStock's rules), wherever it stands in the list
+    // now. Gives its index before and after the move; both -1 when the code is not in the list.
+    struct StockMove {
+        int from = -1, to = -1;
+    };
+    StockMove MoveStockCode(const StockCode& code, int delta);
     wxString GetNeteaseList();
 
     // Costs ("Cost").

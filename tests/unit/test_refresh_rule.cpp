@@ -42,6 +42,7 @@ TEST(RefreshRule, SwitchesWeekendAndDockedWindows) {
         bool due;
     } cases[] = {
         {"saturday", At("10:00:00", 19), false},
+        {"sunday inside trading hours", At("10:00:00", 20), false},
         {"saturday, weekend rule off",
          [] {
              auto i = At("10:00:00", 19);
@@ -112,4 +113,22 @@ TEST(RefreshRule, SwitchesWeekendAndDockedWindows) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsRefreshDue(c.in), c.due) << c.what;
+}
+
+TEST(RefreshRule, TimerPeriodStaysBetweenOneSecondAndOneDay) {
+    const struct {
+        int frequency;
+        int periodMs;
+    } cases[] = {
+        {10, 10000},
+        {5, 5000},
+        {120, 120000},
+        {0, 1000},
+        {-3, 1000},
+        {86400, 86400000},
+        {4294968, 86400000}, // seconds * 1000 wraps round to 704 ms in 32 bits
+        {2147483647, 86400000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefreshPeriodFor(c.frequency), c.periodMs) << c.frequency;
 }

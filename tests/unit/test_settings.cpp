@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(Settings, DefaultsWhenFileIsMissing) {
     TempHome home;
     Settings s(home.File("Tickora.ini"));
@@ -104,6 +106,74 @@ TEST(Settings, ClearPasswordInFileIsTakenAsIsAndProtectedAtNextSet) {
     EXPECT_EQ(home.Read("Tickora.ini").find("plain"), std::string::npos);
     Settings again(home.File("Tickora.ini"));
     EXPECT_EQ(again.GetProxyPassword(), "plain2");
+}
+
+TEST(Settings, PasswordKeyFolderIsCreatedWithItsParents) {
+    TempHome home;
+    // A fresh account: XDG_CONFIG_HOME names a folder whose parents do not exist yet either.
+    setenv("XDG_CONFIG_HOME", home.File("deep/er/config").c_str(), 1);
+    Settings s(home.File("Tickora.ini"));
+    s.SetProxyPassword("new-pass");
+    Settings again(home.File("Tickora.ini"));
+    EXPECT_EQ(again.GetProxyPassword(), "new-pass");
+    EXPECT_TRUE(std::filesystem::exists(home.File("deep/er/config/tickora/secret.key")));
+}
+
+TEST(Settings, PasswordThatCannotBeSealedLeavesNoStalePassword) {
+    TempHome home;
+    {
+        Settings s(home.File("Tickora.ini"));
+        s.SetProxyPassword("old-pass");
+    }
+    ASSERT_NE(home.Read("Tickora.ini").find("ProxyPassword="), std::string::npos);
+    const struct {
+        const char* what;
+        std::function<void()> breakKey;
+    } cases[] = {
+        {"short key file", [&] { home.Write(".config/tickora/secret.key", "short"); }},
+        {"key folder is a file",
+         [&] {
+             std::filesystem::remove_all(home.File(".config/tickora"));
+             home.Write(".config/tickora", "not a folder");
+         }},
+    };
+    for (const auto& c : cases) {
+        c.breakKey();
+        Settings s(home.File("Tickora.ini"));
+        s.SetProxyPassword("new-pass");
+        EXPECT_EQ(s.GetProxyPassword(), "new-pass") << c.what; // kept for this run
+        const std::string text = home.Read("Tickora.ini");
+        EXPECT_NE(text.find("ProxyPassword=\n"), std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(text.find("new-pass"), std::string::npos) << c.what;
+        Settings again(home.File("Tickora.ini"));
+        EXPECT_EQ(again.GetProxyPassword(), "") << c.what;
+    }
+}
+
+TEST(Settings, MoveByCodeFindsTheStockWhereverItStands) {
+    TempHome home;
+    home.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001,sh601318,sz399001\n");
+    Settings s(home.File("Tickora.ini"));
+    const struct {
+        const char* code;
+        int delta;
+        int from, to;
+        const char* list;
+    } cases[] = {
+        {"sh601318", -1, 2, 1, "sh600000,sh601318,sz000001,sz399001"},
+        {"sh601318", -9999, 1, 0, "sh601318,sh600000,sz000001,sz399001"},
+        {"sh601318", -1, 0, 0, "sh601318,sh600000,sz000001,sz399001"}, // already first
+        {"sh600000", 9999, 1, 3, "sh601318,sz000001,sz399001,sh600000"},
+        {"sz399001", 1, 2, 3, "sh601318,sz000001,sh600000,sz399001"},
+        {"sh688001", 1, -1, -1, "sh601318,sz000001,sh600000,sz399001"}, // not in the list
+        {"", 1, -1, -1, "sh601318,sz000001,sh600000,sz399001"},
+    };
+    for (const auto& c : cases) {
+        const Settings::StockMove move = s.MoveStockCode(c.code, c.delta);
+        EXPECT_EQ(move.from, c.from) << c.code << " " << c.delta;
+        EXPECT_EQ(move.to, c.to) << c.code << " " << c.delta;
+        EXPECT_EQ(s.GetWatchList(), c.list) << c.code << " " << c.delta;
+    }
 }
 
 TEST(Settings, WatchListOperations) {

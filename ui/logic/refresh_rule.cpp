@@ -1,5 +1,8 @@
 #include "ui/logic/refresh_rule.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 bool Within(const wxDateTime& now, const wxDateTime& from, const wxDateTime& to) {
@@ -26,4 +29,9 @@ bool IsRefreshDue(const RefreshRuleInput& in) {
             return false;
     }
     return Within(in.now, in.morningFrom, in.morningTo) || Within(in.now, in.afternoonFrom, in.afternoonTo);
+}
+
+int RefreshPeriodFor(int frequencySeconds) {
+    constexpr std::int64_t kSecond = 1000, kDay = 24 * 60 * 60 * kSecond;
+    return static_cast<int>(std::clamp(std::int64_t{frequencySeconds} * kSecond, kSecond, kDay));
 }

@@ -20,3 +20,8 @@ struct RefreshRuleInput {
 // Whether a refresh should start now: forced ones always; timed ones by the auto-refresh switch,
 // the weekend rule, the docked-window rule and the two trading periods (bounds included).
 bool IsRefreshDue(const RefreshRuleInput& in);
+
+// The refresh timer's period in milliseconds for a Frequency in seconds, computed without
+// overflow: at least one second (zero or a negative value from a damaged file would make the timer
+// spin) and at most one day (a huge value must not wrap round to a short period).
+int RefreshPeriodFor(int frequencySeconds);

@@ -14,6 +14,10 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
+#include <cmath>
+
 namespace {
 
 enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId };
@@ -64,8 +68,7 @@ FormMain::~FormMain() {
 }
 
 int FormMain::RefreshPeriodMs() const {
-    // A zero or negative Frequency (a damaged file) would make the timer spin; one second is the floor.
-    return std::max(1, Settings::Instance().GetFrequency()) * 1000;
+    return RefreshPeriodFor(Settings::Instance().GetFrequency());
 }
 
 bool FormMain::IsColumnShown(int column) const {
@@ -206,6 +209,10 @@ void FormMain::UpdateQuoteList() {
         if (m_quoteList->GetItemTextColour(row) != colour)
             m_quoteList->SetItemTextColour(row, colour);
     }
+    // Rows past the last quote show stocks no longer in the watch list (the answer left a code
+    // out, or a stock was deleted while a fetch was out): remove them, from the end.
+    for (long row = m_quoteList->GetItemCount() - 1; row >= static_cast<long>(quotes.size()); --row)
+        m_quoteList->DeleteItem(row);
     m_quoteList->Thaw();
 
     s.lastRefreshTime = now;
@@ -247,19 +254,36 @@ void FormMain::OnListDeleteItem(wxListEvent&) {}
 
 // ---- moving the window by its body ----
 
+namespace {
+
+// The pointer's screen position when the event being handled happened, from the toolkit's own
+// event. Not from the event's position: the list forwards the events of its inner row area with
+// positions relative to that area (below the header), so converting them through the list would
+// shift the window by the header's height. Not from the pointer's current position either: in a
+// busy moment it has already moved on.
+wxPoint PointerOnScreen() {
+    if (GdkEvent* event = gtk_get_current_event()) {
+        gdouble x = 0, y = 0;
+        const bool known = gdk_event_get_root_coords(event, &x, &y);
+        gdk_event_free(event);
+        if (known)
+            return wxPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    }
+    return wxGetMousePosition();
+}
+
+} // namespace
+
 void FormMain::OnLeftDown(wxMouseEvent& event) {
-    wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
     if (!HasCapture())
         CaptureMouse();
-    dragOffset_ = source->ClientToScreen(event.GetPosition()) - GetPosition();
+    dragOffset_ = PointerOnScreen() - GetPosition();
     event.Skip();
 }
 
 void FormMain::OnMotion(wxMouseEvent& event) {
-    if (event.Dragging() && event.LeftIsDown() && HasCapture()) {
-        wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
-        Move(source->ClientToScreen(event.GetPosition()) - dragOffset_);
-    }
+    if (event.Dragging() && event.LeftIsDown() && HasCapture())
+        Move(PointerOnScreen() - dragOffset_);
     event.Skip();
 }
 
@@ -267,6 +291,11 @@ void FormMain::OnLeftUp(wxMouseEvent& event) {
     if (HasCapture())
         ReleaseMouse();
     event.Skip();
+}
+
+void FormMain::OnMouseCaptureLost(wxMouseCaptureLostEvent&) {
+    // Something else took the pointer (a grab by another program, the window hidden by the
+    // hotkey): the drag ends here. The capture is already gone; nothing to release.
 }
 
 // ---- the show/hide hotkey ----

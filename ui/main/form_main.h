@@ -54,6 +54,7 @@ private:
     void OnLeftDown(wxMouseEvent& event) override;
     void OnLeftUp(wxMouseEvent& event) override;
     void OnMotion(wxMouseEvent& event) override;
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event) override;
     void OnListKillFocus(wxFocusEvent& event) override;
     void OnListLeftDClick(wxMouseEvent& event) override;
     void OnListColBeginDrag(wxListEvent& event) override;

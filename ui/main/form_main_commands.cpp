@@ -231,12 +231,17 @@ void FormMain::DeleteSelectedStock() {
 
 void FormMain::MoveSelectedStock(int delta) {
     const long row = SelectedRow();
-    const MovePlan plan = PlanMove(row, m_quoteList->GetItemCount(), delta);
-    if (!plan.move)
+    if (!PlanMove(row, m_quoteList->GetItemCount(), delta).move)
         return;
-    Settings::Instance().MoveStock(static_cast<int>(row), delta);
-    m_quoteList->SetItemState(plan.newSelection, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The stock is found by its code: the rows need not line up with the watch list (a fetch
+    // may have rewritten the list since they were filled).
+    const StockCode code = m_quoteList->GetItemText(row, 0);
+    const Settings::StockMove move = Settings::Instance().MoveStockCode(code, delta);
+    if (move.to < 0 || move.to == move.from)
+        return;
+    if (move.to < m_quoteList->GetItemCount())
+        m_quoteList->SetItemState(move.to, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     StartRefresh(true);
 }
 

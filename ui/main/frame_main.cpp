@@ -43,6 +43,7 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
     SetPosition(pos);
 
     Bind(wxEVT_CLOSE_WINDOW, &FrameMain::OnClose, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &FrameMain::OnMouseCaptureLost, this);
     for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_quoteList),
                         static_cast<wxWindow*>(m_bottomBar)}) {
         w->Bind(wxEVT_LEFT_DOWN, &FrameMain::OnLeftDown, this);
@@ -62,6 +63,7 @@ FrameMain::~FrameMain() {
     // The children outlive this object by a little (the window base destroys them): they must not
     // call our handlers any more.
     Unbind(wxEVT_CLOSE_WINDOW, &FrameMain::OnClose, this);
+    Unbind(wxEVT_MOUSE_CAPTURE_LOST, &FrameMain::OnMouseCaptureLost, this);
     for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_quoteList),
                         static_cast<wxWindow*>(m_bottomBar)}) {
         w->Unbind(wxEVT_LEFT_DOWN, &FrameMain::OnLeftDown, this);

@@ -20,6 +20,7 @@ protected:
     virtual void OnLeftDown(wxMouseEvent& event) { event.Skip(); }
     virtual void OnLeftUp(wxMouseEvent& event) { event.Skip(); }
     virtual void OnMotion(wxMouseEvent& event) { event.Skip(); }
+    virtual void OnMouseCaptureLost(wxMouseCaptureLostEvent& event) { event.Skip(); }
     virtual void OnListKillFocus(wxFocusEvent& event) { event.Skip(); }
     virtual void OnListLeftDClick(wxMouseEvent& event) { event.Skip(); }
     virtual void OnListColBeginDrag(wxListEvent& event) { event.Skip(); }

@@ -1,0 +1,63 @@
+# Sourced by end-to-end tests that need a real window manager, after e2e_lib.sh: starts a private
+# Xvfb display of its own with openbox on it (the shared test display stays without a manager).
+start_openbox_display() {
+    local n
+    for n in $(seq 160 230); do
+        if [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; then
+            continue
+        fi
+        Xvfb ":${n}" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_PIDS+=("$!")
+        export DISPLAY=":${n}"
+        if wait_until 100 xdpyinfo; then
+            break
+        fi
+    done
+    xdpyinfo >/dev/null 2>&1 || fail "could not start Xvfb"
+    openbox --sm-disable >"$TEST_HOME/openbox.out" 2>&1 &
+    E2E_PIDS+=("$!")
+    # openbox is managing when the root window names its check window.
+    wait_until 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "openbox did not start"
+}
+
+# The main window of a process (by its title; tooltips are windows too).
+main_window_of() {
+    xdotool search --onlyvisible --pid "$1" --name '^Tickora$' 2>/dev/null | head -n1
+}
+
+# The window's outer rectangle (decorations included), as "x y width height", from the client
+# window's absolute position and size and the frame extents the window manager announces.
+outer_geometry() {
+    local win=$1 info ext left right top bottom ax ay w h
+    info=$(xwininfo -id "$win")
+    ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/Height:/ {print $NF}' <<<"$info")
+    ext=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"${ext:-0,0,0,0}"
+    echo "$((ax - left)) $((ay - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Waits until the window's outer position is "x y" (limit in tenths of a second).
+wait_outer_position() {
+    local win=$1 want=$2 limit=${3:-100} i
+    for i in $(seq 1 "$limit"); do
+        set -- $(outer_geometry "$win")
+        if [ "$1 $2" = "$want" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Closes the window the way a user does under openbox (Alt+F4 on the active window) and waits
+# until the process has ended.
+close_with_alt_f4() {
+    local win=$1 pid=$2
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+    xdotool key --clearmodifiers alt+F4
+    wait_until 300 bash -c "! xdotool search --onlyvisible --pid $pid" || fail "the window did not close"
+}
