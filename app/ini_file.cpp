@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -56,7 +58,76 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The file a write replaces: the path itself, or the final target when the path is a symbolic
+// link (settings kept in a dotfiles folder stay linked). Empty when a link leads nowhere (dangling
+// or a loop): such a file counts as missing and is never replaced by a plain file.
+std::string WriteTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return {};
+    std::string target(real);
+    std::free(real);
+    struct stat targetStat {};
+    if (::stat(target.c_str(), &targetStat) != 0 || !S_ISREG(targetStat.st_mode))
+        return {};
+    return target;
+}
+
+// Whether the user may change the file. Renaming over it needs only the folder's permission, so a
+// file the user made read-only must be refused here. The mode bits decide even for root, for whom
+// access() allows everything.
+bool MayChange(const std::string& path, const struct stat& st) {
+    const mode_t bit = st.st_uid == ::geteuid() ? S_IWUSR : st.st_gid == ::getegid() ? S_IWGRP : S_IWOTH;
+    return (st.st_mode & bit) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name mkstemp gives for our pattern: the file's name, ".tmp-" and six letters or digits.
+bool IsOurTempName(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + ".tmp-";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+void RemoveTempFilesBeside(const std::string& path) {
+    const std::string folder = FolderOf(path), name = NameOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsOurTempName(entry->d_name, name))
+            continue;
+        const std::string full = folder + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(full.c_str());
+    }
+    ::closedir(dir);
+}
+
 } // namespace
+
+void IniFile::RemoveLeftoverTempFiles(const std::string& path) {
+    RemoveTempFilesBeside(path);
+    const std::string target = WriteTarget(path);
+    if (!target.empty() && target != path)
+        RemoveTempFilesBeside(target);
+}
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -198,28 +269,31 @@ std::string IniFile::Text() const {
 }
 
 bool IniFile::SaveLocked(const std::string& text) {
-    // Temporary file in the same folder, flushed to disk, then renamed over the old file:
-    // a crash leaves either the old or the new file, never a half-written one.
-    std::string tmp = path_ + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
+    const std::string target = WriteTarget(path_);
+    if (target.empty())
         return false;
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path_.c_str(), &st) == 0)
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!MayChange(target, st))
+            return false;
         mode = st.st_mode & 07777;
+    }
+    // Temporary file in the same folder as the file it replaces, flushed to disk, then renamed
+    // over it: a crash leaves either the old or the new file, never a half-written one.
+    std::string tmp = target + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
     ::fchmod(fd, mode);
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
     // Make the rename itself durable.
-    const size_t slash = path_.find_last_of('/');
-    const std::string dir =
-        slash == std::string::npos ? std::string(".") : path_.substr(0, std::max<size_t>(slash, 1));
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

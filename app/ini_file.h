@@ -13,6 +13,8 @@
 // - Lines we do not understand (comments, foreign keys and sections) are kept as they are.
 // - Each Write rewrites the file atomically (temporary file, fsync, rename) and only when the
 //   content changes; a file changed by someone else since we last saw it is read again first.
+// - A symbolic link stays a link: the write goes to its final target. A dangling link or a loop
+//   counts as a missing file that cannot be written. A file the user made read-only is not changed.
 // - One mutex serialises every call, so the GUI and refresh threads may share an instance.
 class IniFile {
 public:
@@ -29,6 +31,10 @@ public:
 
     // The whole text the file would hold (for tests and benchmarks).
     std::string Text() const;
+
+    // Removes the temporary files a write interrupted by a crash left beside the file (only names
+    // of our own pattern). Call it only while no other instance can be writing.
+    static void RemoveLeftoverTempFiles(const std::string& path);
 
 private:
     struct Line {

@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 
 #include "app/settings.h"
+#include "app/settings_paths.h"
 #include "app/version_check.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
@@ -64,6 +65,9 @@ bool MyApp::OnInit() {
 
     wxImage::AddHandler(new wxPNGHandler);
 
+    // Only one instance runs for this user now: temporary files beside the settings file are
+    // what a crash or power loss during a write left behind.
+    IniFile::RemoveLeftoverTempFiles(SettingsFilePath());
     Settings& settings = Settings::Instance();
     QuoteStore::Instance();
 

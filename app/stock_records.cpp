@@ -46,8 +46,9 @@ wxString NormaliseWatchList(const wxString& text) {
             built += ',';
         }
     }
-    if (!built.empty())
-        built.RemoveLast();
+    if (built.empty()) // only separators ("," or ",,"): as empty as an empty text
+        return kDefaultWatchList;
+    built.RemoveLast();
     return built;
 }
 

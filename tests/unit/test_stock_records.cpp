@@ -6,6 +6,8 @@ TEST(WatchListRules, Normalise) {
     EXPECT_EQ(NormaliseWatchList("sh600000,,sh600000,sz000001"), "sh600000,sz000001");
     EXPECT_EQ(NormaliseWatchList(""), "sh000001,sz399001");
     EXPECT_EQ(NormaliseWatchList("sh600000,"), "sh600000");
+    EXPECT_EQ(NormaliseWatchList(","), "sh000001,sz399001");
+    EXPECT_EQ(NormaliseWatchList(",,"), "sh000001,sz399001");
 }
 
 TEST(WatchListRules, MoveCode) {
