@@ -32,6 +32,8 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     : FrameMain(nullptr, wxID_ANY, title, pos, size, style), edgeTimer_(this, kEdgeTimerId),
       refreshTimer_(this, kRefreshTimerId) {
     Settings& settings = Settings::Instance();
+    // At the stored place, or back on a display when that place is on none of them.
+    placer_.PlaceAt(FitToDisplays(wxRect(pos, size)));
     SetIcon(AppIcon());
     BuildMenus();
 
@@ -320,7 +322,11 @@ void FormMain::OnHotkey(const Shortcut& pressed) {
 
 void FormMain::OnClose(wxCloseEvent& event) {
     closing_ = true;
-    const wxRect r = GetRect();
+    Settings& s = Settings::Instance();
+    // Only a move or resize after the window settled is the user's: a window manager's own
+    // placement, or our bringing back of a window lost off-screen, writes nothing.
+    const bool moved = placer_.MovedSinceSettled();
+    const wxRect r = moved ? GetRect() : wxRect(s.GetFormX(), s.GetFormY(), s.GetWidth(), s.GetHeight());
     MainWindowLayout layout;
     layout.height = r.height;
     layout.width = r.width;
@@ -330,7 +336,7 @@ void FormMain::OnClose(wxCloseEvent& event) {
     layout.nameWidth = m_quoteList->GetColumnWidth(2);
     layout.priceWidth = m_quoteList->GetColumnWidth(3);
     layout.percWidth = m_quoteList->GetColumnWidth(4);
-    Settings::Instance().SaveMainWindowLayout(layout);
+    s.SaveMainWindowLayout(layout);
     // The frame is destroyed next (the destructor releases the timers, the hotkey and any
     // running refresh thread) and the program ends.
     event.Skip();

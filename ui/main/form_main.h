@@ -3,6 +3,7 @@
 #include "platform/global_hotkey.h"
 #include "ui/logic/list_commands.h"
 #include "ui/main/frame_main.h"
+#include "ui/main/window_placer.h"
 
 #include <wx/timer.h>
 
@@ -48,6 +49,7 @@ public:
     wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
     const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
     bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
+    const WindowPlacer& GetPlacer() const { return placer_; }
 
 private:
     void OnClose(wxCloseEvent& event) override;
@@ -81,6 +83,7 @@ private:
     int hotkeyModifiers_ = 0;
     int hotkeyKeyCode_ = 0;
     GlobalHotkey hotkey_;
+    WindowPlacer placer_{this};
     wxPoint dragOffset_;
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
