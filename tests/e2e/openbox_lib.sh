@@ -21,9 +21,18 @@ start_openbox_display() {
         fail "openbox did not start"
 }
 
-# The main window of a process (by its title; tooltips are windows too).
+# The main window of a process: its tallest visible window (tooltips are windows too, and GTK
+# names them after the program).
 main_window_of() {
-    xdotool search --onlyvisible --pid "$1" --name '^Tickora$' 2>/dev/null | head -n1
+    local w best="" bestHeight=0 HEIGHT
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        HEIGHT=$(xwininfo -id "$w" 2>/dev/null | awk '/Height:/ {print $NF}')
+        if [ "${HEIGHT:-0}" -gt "$bestHeight" ]; then
+            best=$w
+            bestHeight=$HEIGHT
+        fi
+    done
+    [ -n "$best" ] && echo "$best"
 }
 
 # The window's outer rectangle (decorations included), as "x y width height", from the client

@@ -170,10 +170,9 @@ TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
     frame_->UpdateQuoteList();
     EXPECT_EQ(frame_->GetStatusText()->GetLabel(), status);
     EXPECT_EQ(list->GetItemCount(), 4);
-    // Fewer quotes leave the rows beyond them as they are.
+    // Fewer quotes: the rows beyond them no longer belong to the list.
     QuoteStore::Instance().Publish({quotes[1]}, "");
     frame_->UpdateQuoteList();
-    EXPECT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(list->GetItemCount(), 1);
     EXPECT_EQ(Cell(list, 0, 4), "-2.00");
-    EXPECT_EQ(Cell(list, 3, 4), "-0.00");
 }
