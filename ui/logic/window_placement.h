@@ -17,4 +17,5 @@ struct ScreenRect {
 // - a window with no pixel on any display goes to (100, 100) on the primary display, moved in
 //   as far as needed for it to fit.
 // Without displays the stored rectangle is returned as it is.
-ScreenRect PlaceOnDisplays(const ScreenRect& stored, const std::vector<ScreenRect>& displays, std::size_t primary);
+ScreenRect PlaceOnDisplays(const ScreenRect& stored, const std::vector<ScreenRect>& displays,
+                           std::size_t primary);
