@@ -2,6 +2,7 @@
 
 #include "platform/global_hotkey.h"
 #include "ui/logic/list_commands.h"
+#include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
 
 #include <wx/timer.h>
@@ -10,6 +11,7 @@
 
 class wxMenu;
 
+class FormDetail;
 class RefreshThread;
 class wxThreadEvent;
 
@@ -48,6 +50,7 @@ public:
     wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
     const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
     bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
+    FormDetail* GetDetailWindow() const { return detail_; }
 
 private:
     void OnClose(wxCloseEvent& event) override;
@@ -70,13 +73,20 @@ private:
     void OnOptionsApplied(wxCommandEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
     void OnEdgeTimer(wxTimerEvent& event);
+    void OnCostChanged(wxCommandEvent& event);
+    void OnListBeginDrag(wxListEvent& event);
     void RegisterHotkey();
     void OnHotkey(const Shortcut& pressed);
     void SetStatus(const wxString& text, const wxColour& colour);
     int RefreshPeriodMs() const;
     bool IsColumnShown(int column) const;
+    // Whether a point of the list's row area is on a row (not the empty part below the rows).
+    bool IsOnRow(const wxPoint& rowAreaPoint) const;
 
     bool closing_ = false;
+    FormDetail* detail_ = nullptr; // created hidden with this window, destroyed on close
+    EdgeDocker mainDocker_;
+    EdgeDocker detailDocker_;
     int hotkeyModifiers_ = 0;
     int hotkeyKeyCode_ = 0;
     GlobalHotkey hotkey_;
