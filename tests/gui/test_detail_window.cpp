@@ -201,6 +201,8 @@ TEST_F(DetailWindow, CloseBoxHidesAndTheLinkIsOnlyForBorderless) {
     OpenWithQuotes();
     ShowRow(0);
     EXPECT_FALSE(detail_->GetCloseLink()->IsShown());
+    ASSERT_TRUE(WaitFor([&] { return detail_->IsShownOnScreen(); }));
+    Pump(100);
     detail_->Close();
     Pump(50);
     EXPECT_FALSE(detail_->IsShown());
@@ -257,6 +259,7 @@ TEST_F(DetailWindow, DragsByItsPageAndEndsTheDragWhenTheCaptureIsLost) {
     sim.MouseMove(start);
     Pump(100);
     sim.MouseDown();
+    Pump(100);
     for (int step = 1; step <= 5; ++step) {
         sim.MouseMove(start + wxPoint(6 * step, 4 * step));
         Pump(50);
@@ -265,16 +268,21 @@ TEST_F(DetailWindow, DragsByItsPageAndEndsTheDragWhenTheCaptureIsLost) {
     EXPECT_TRUE(WaitFor([&] { return detail_->GetPosition() == wxPoint(630, 220); }))
         << detail_->GetPosition().x << "," << detail_->GetPosition().y;
 
-    // Another grab takes the pointer in the middle of a drag: the drag ends, no assertion.
+    // Another grab takes the pointer in the middle of a drag: the drag ends there, without an
+    // assertion, and the pointer's further moves leave the window alone.
     sim.MouseMove(start + wxPoint(30, 20));
     Pump(100);
     sim.MouseDown();
     ASSERT_TRUE(WaitFor([&] { return detail_->IsDragging(); }));
+    sim.MouseMove(start + wxPoint(40, 30));
+    ASSERT_TRUE(WaitFor([&] { return detail_->GetPosition() == wxPoint(640, 230); }));
     wxMouseCaptureLostEvent lost(detail_->GetId());
     lost.SetEventObject(detail_);
     detail_->GetEventHandler()->ProcessEvent(lost);
     EXPECT_FALSE(detail_->IsDragging());
+    sim.MouseMove(start + wxPoint(80, 60));
+    Pump(200);
     sim.MouseUp();
     Pump(100);
-    EXPECT_EQ(detail_->GetPosition(), wxPoint(630, 220));
+    EXPECT_EQ(detail_->GetPosition(), wxPoint(640, 230));
 }

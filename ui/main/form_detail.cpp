@@ -156,8 +156,8 @@ void FormDetail::OnCloseLinkClick(wxHyperlinkEvent&) {
 }
 
 // ---- moving the window by its body ----
-// The offset comes from the pointer's screen position: the event's own coordinates belong to
-// whichever child got the press.
+// Positions come from the pointer on the screen: an event's own coordinates are relative to
+// whichever child got it (group boxes even to an inner origin), which means nothing to the frame.
 
 void FormDetail::OnLeftDown(wxMouseEvent& event) {
     if (!HasCapture())
