@@ -40,6 +40,11 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* outerSizer = new wxBoxSizer(wxVERTICAL);
     m_notebook = new wxNotebook(m_outerPanel, wxID_ANY);
     m_page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    // Seventeen rows of figures and the status line fit the default 280 x 500 window only a point
+    // below the desktop's usual text size.
+    wxFont font = m_page->GetFont();
+    font.SetFractionalPointSize(font.GetFractionalPointSize() - 1);
+    m_page->SetFont(font);
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
 
     // 概况: label, value, third cell.
