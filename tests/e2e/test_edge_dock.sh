@@ -18,6 +18,22 @@ client_y() {
 frame_x_is() {
     [ "$(frame_x "$1")" = "$2" ]
 }
+# Top edge and height of the frame.
+frame_y() {
+    local cy top
+    cy=$(client_y "$1")
+    top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+    echo $((cy - ${top:-0}))
+}
+frame_h() {
+    local h ext
+    h=$(xwininfo -id "$1" | awk '/^  Height:/ {print $2}')
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\), *\([0-9]*\).*/\1 + \2/p')
+    echo $((h + ${ext:-0}))
+}
+frame_y_is() {
+    [ "$(frame_y "$1")" = "$2" ]
+}
 
 run_scenario() {
     local wm="$1"
@@ -38,10 +54,15 @@ run_scenario() {
     local win
     win=$(window_of "$TICKORA_PID")
     sleep 1
+    echo "$wm: started with the frame at x = $(frame_x "$win")"
+    # Where a window manager puts a new window is its own business; put it where this test wants it.
+    if [ "$(frame_x "$win")" != 1500 ]; then
+        xdotool windowmove "$win" 1500 300
+        wait_until 50 frame_x_is "$win" 1500 || fail "$wm: cannot place the window: x = $(frame_x "$win")"
+    fi
     local x0 y0
     x0=$(frame_x "$win")
     y0=$(client_y "$win")
-    echo "$wm: started with the frame at x = $x0"
 
     # Drag by the empty part of the list, 120 pixels to the right: the right side ends at 1900.
     local px=$((x0 + 100)) py=$((y0 + 400))
@@ -73,6 +94,18 @@ run_scenario() {
     local extents
     extents=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null || true)
     echo "$wm: frame extents after coming back: ${extents:-none}"
+
+
+    # The top edge, which no ordinary window may leave under openbox: one pixel row stays.
+    xdotool windowmove "$win" 500 10
+    xdotool mousemove 500 700
+    local h
+    h=$(frame_h "$win")
+    wait_until 50 frame_y_is "$win" $((1 - h)) || fail "$wm: not hidden at the top, frame at y = $(frame_y "$win") (height $h)"
+    echo "$wm: hidden at the top with the frame at y = $(frame_y "$win") (height $h)"
+    xdotool mousemove $(($(frame_x "$win") + 100)) 3
+    wait_until 50 frame_y_is "$win" 0 || fail "$wm: not back from the top, frame at y = $(frame_y "$win")"
+    echo "$wm: back from the top"
 
     kill "$TICKORA_PID"
     wait "$TICKORA_PID" 2>/dev/null || true

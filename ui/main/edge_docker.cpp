@@ -2,21 +2,26 @@
 
 #include "app/settings.h"
 #include "ui/logic/edge_dock.h"
+#include "ui/main/edge_strut.h"
 
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include <gtk/gtk.h>
-
 namespace {
 
-void MarkUnplaced(wxTopLevelWindow* window, bool hidden) {
-    GtkWidget* widget = window->GetHandle();
-    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
-    if (gdkWindow)
-        gdk_window_set_type_hint(gdkWindow,
-                                 hidden ? GDK_WINDOW_TYPE_HINT_SPLASHSCREEN : GDK_WINDOW_TYPE_HINT_NORMAL);
+StrutSide SideOf(DockEdge edge) {
+    switch (edge) {
+    case DockEdge::Left:
+        return StrutSide::Left;
+    case DockEdge::Right:
+        return StrutSide::Right;
+    case DockEdge::Top:
+        return StrutSide::Top;
+    case DockEdge::None:
+        break;
+    }
+    return StrutSide::Clear;
 }
 
 } // namespace
@@ -32,7 +37,7 @@ bool EdgeDocker::Step(wxTopLevelWindow* window, bool& docked) {
         // times a second; once is enough.
         if (docked && hideRequested_ && hideX_ == step.position.x && hideY_ == step.position.y)
             return false;
-        MarkUnplaced(window, true);
+        ReserveScreenEdge(window, SideOf(step.edge), wxRect(step.position, window->GetSize()));
         window->Move(step.position);
         hideRequested_ = true;
         hideX_ = step.position.x;
@@ -40,7 +45,7 @@ bool EdgeDocker::Step(wxTopLevelWindow* window, bool& docked) {
         docked = true;
         return false;
     case DockAction::Reveal:
-        MarkUnplaced(window, false);
+        ReserveScreenEdge(window, StrutSide::Clear, wxRect());
         window->Move(step.position);
         hideRequested_ = false;
         docked = false;

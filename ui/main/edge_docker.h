@@ -5,10 +5,11 @@ class wxTopLevelWindow;
 // Hides one top-level window at a screen edge and brings it back, one EdgeDockStep per edge-timer
 // tick.
 //
-// Window managers keep ordinary windows partly on the screen (openbox leaves a tenth of a window
-// that asks to go to x = W - 1 visible), so while a window is hidden it is marked as a splash
-// screen, which they leave where it is asked to go; it becomes an ordinary window again when it
-// comes back. Without a window manager the mark changes nothing.
+// Window managers keep ordinary windows partly on the screen: openbox leaves a tenth of a window
+// that asks to go to x = W - 1 visible, and none may leave the top. Windows that reserve a strip
+// of the screen's edge (a panel's "strut") are exempt on that side, so while a window is hidden it
+// reserves its own one-pixel column or row at that edge and gives it back when it comes back.
+// Without a window manager the reservation changes nothing.
 class EdgeDocker {
 public:
     // One step for the window; `docked` is its flag in the settings (mainDocked, detailDocked).
