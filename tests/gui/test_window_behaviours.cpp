@@ -121,6 +121,20 @@ TEST_F(WindowBehaviours, DraggedToTheRightEdgeItHidesAndComesBack) {
     EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
 }
 
+TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
+    OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\nAutoDock=False\n"
+                  "[UI]\nFormX=1620\nFormY=300\nWidth=280\nHeight=500\n");
+    EXPECT_FALSE(frame_->GetEdgeTimer().IsRunning()); // nothing for it to do
+    mouse_.MouseMove(800, 500);
+    Pump(500);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1620, 300));
+
+    Settings::Instance().SetAutoDock(true);
+    frame_->ApplyOptions();
+    EXPECT_TRUE(frame_->GetEdgeTimer().IsRunning());
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+}
+
 TEST_F(WindowBehaviours, AlertsRefreshWhileDockedSoARevealAddsNone) {
     OpenAndSettle(
         "[Stock]\nCode=sh000001,sz399001,sh600000\nNotification=sh600000:1,99.000,20151214093000;-\n"

@@ -54,7 +54,9 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     m_quoteList->SetDropTarget(new MyTextDropTarget(m_quoteList));
 
     StartRefresh(true);
-    edgeTimer_.Start(100);
+    // With AutoDock off the edge timer could do nothing: it runs only while AutoDock is on.
+    if (settings.GetAutoDock())
+        edgeTimer_.Start(100);
     refreshTimer_.Start(RefreshPeriodMs());
     RegisterHotkey();
 
@@ -167,6 +169,10 @@ void FormMain::ApplyOptions() {
         if (w)
             w->SetWindowStyleFlag(s.GetAlwaysTop() ? (w->GetWindowStyleFlag() | wxSTAY_ON_TOP)
                                                    : (w->GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
+    if (s.GetAutoDock() && !edgeTimer_.IsRunning())
+        edgeTimer_.Start(100);
+    else if (!s.GetAutoDock())
+        edgeTimer_.Stop();
     if (RefreshPeriodMs() != refreshTimer_.GetInterval()) {
         refreshTimer_.Stop();
         refreshTimer_.Start(RefreshPeriodMs());

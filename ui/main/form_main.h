@@ -49,6 +49,7 @@ public:
     wxStaticText* GetStatusText() const { return m_statusText; }
     wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
     const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
+    const wxTimer& GetEdgeTimer() const { return edgeTimer_; }
     bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
     FormDetail* GetDetailWindow() const { return detail_; }
 
