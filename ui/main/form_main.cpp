@@ -1,13 +1,17 @@
 #include "ui/main/form_main.h"
 
+#include "app/my_app.h"
 #include "app/settings.h"
 #include "market/quote_format.h"
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
+#include "ui/logic/edge_dock.h"
 #include "ui/logic/refresh_rule.h"
 #include "ui/main/app_events.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/form_detail.h"
+#include "ui/main/my_text_drop_target.h"
 #include "ui/main/price_colour.h"
 
 #include <wx/menu.h>
@@ -34,11 +38,14 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     Settings& settings = Settings::Instance();
     // At the stored place, or back on a display when that place is on none of them.
     placer_.PlaceAt(FitToDisplays(wxRect(pos, size)));
+    detail_ = new FormDetail(this, MainWindowStyle(settings.GetNoBorder(), settings.GetAlwaysTop()));
     SetIcon(AppIcon());
     BuildMenus();
 
     Bind(EVT_QUOTES_REFRESHED, &FormMain::OnQuotesRefreshed, this);
     Bind(EVT_OPTIONS_APPLIED, &FormMain::OnOptionsApplied, this);
+    Bind(EVT_COST_CHANGED, &FormMain::OnCostChanged, this);
+    m_quoteList->Bind(wxEVT_LIST_BEGIN_DRAG, &FormMain::OnListBeginDrag, this);
     Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
 
@@ -50,9 +57,12 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     ApplyDisplaySettings();
     m_adjustSettingsLink->Hide();
     m_bottomBar->Layout();
+    m_quoteList->SetDropTarget(new MyTextDropTarget(m_quoteList));
 
     StartRefresh(true);
-    edgeTimer_.Start(100);
+    // With AutoDock off the edge timer could do nothing: it runs only while AutoDock is on.
+    if (settings.GetAutoDock())
+        edgeTimer_.Start(100);
     refreshTimer_.Start(RefreshPeriodMs());
     RegisterHotkey();
 
@@ -100,7 +110,7 @@ void FormMain::StartRefresh(bool forced) {
         in.autoRefresh = s.GetAutoRefresh();
         in.stopOnWeekend = s.GetStopRefreshOnWeekend();
         in.alertsKeepAlive = s.GetEnableAlarm() && !s.GetAlertRecords().empty();
-        in.detailShown = false; // the detail window comes with its own window
+        in.detailShown = detail_ && detail_->IsShown();
         in.mainDocked = s.mainDocked;
         in.detailDocked = s.detailDocked;
         in.morningFrom = s.MFromToday();
@@ -130,9 +140,20 @@ void FormMain::OnRefreshTimer(wxTimerEvent&) {
 }
 
 void FormMain::OnEdgeTimer(wxTimerEvent&) {
-    if (closing_ || !Settings::Instance().GetAutoDock())
+    Settings& s = Settings::Instance();
+    if (closing_ || !s.GetAutoDock())
         return;
-    // Edge hiding is added with the window behaviours.
+    // A window hidden with the hotkey is not at an edge: it stays as it is.
+    const bool main = IsShown() && mainDocker_.Step(this, s.mainDocked);
+    const bool detail = detail_ && detail_->IsShown() && detailDocker_.Step(detail_, s.detailDocked);
+    if (EdgeTickWantsRefresh(main, detail, s.GetEnableAlarm() && !s.GetAlertRecords().empty()))
+        StartRefresh(true);
+}
+
+void FormMain::OnCostChanged(wxCommandEvent& event) {
+    if (detail_ && detail_->IsShown())
+        detail_->UpdateCostRow();
+    event.Skip();
 }
 
 void FormMain::OnQuotesRefreshed(wxThreadEvent&) {
@@ -146,8 +167,17 @@ void FormMain::OnOptionsApplied(wxCommandEvent&) {
 void FormMain::ApplyOptions() {
     Settings& s = Settings::Instance();
     SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
-    SetWindowStyleFlag(s.GetAlwaysTop() ? (GetWindowStyleFlag() | wxSTAY_ON_TOP)
-                                        : (GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
+    if (detail_ && detail_->IsShown())
+        detail_->SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
+    for (wxTopLevelWindow* w :
+         {static_cast<wxTopLevelWindow*>(this), static_cast<wxTopLevelWindow*>(detail_)})
+        if (w)
+            w->SetWindowStyleFlag(s.GetAlwaysTop() ? (w->GetWindowStyleFlag() | wxSTAY_ON_TOP)
+                                                   : (w->GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
+    if (s.GetAutoDock() && !edgeTimer_.IsRunning())
+        edgeTimer_.Start(100);
+    else if (!s.GetAutoDock())
+        edgeTimer_.Stop();
     if (RefreshPeriodMs() != refreshTimer_.GetInterval()) {
         refreshTimer_.Stop();
         refreshTimer_.Start(RefreshPeriodMs());
@@ -179,6 +209,8 @@ void FormMain::UpdateQuoteList() {
         SetStatus(error, *wxRED);
         m_adjustSettingsLink->Show();
         m_bottomBar->Layout();
+        if (detail_ && detail_->IsShown())
+            detail_->SetStatus(error, *wxRED);
         return;
     }
     if (quotes.empty())
@@ -221,6 +253,10 @@ void FormMain::UpdateQuoteList() {
     SetStatus(RefreshStatusText(now, store.GetFallbackSource()), *wxBLACK);
     m_adjustSettingsLink->Hide();
     m_bottomBar->Layout();
+    if (detail_ && detail_->IsShown()) {
+        detail_->UpdateDetail();
+        detail_->SetStatus(m_statusText->GetLabel(), m_statusText->GetForegroundColour());
+    }
 }
 
 void FormMain::ApplyDisplaySettings() {
@@ -236,6 +272,8 @@ void FormMain::ApplyDisplaySettings() {
         m_statusText->SetBackgroundColour(colour);
         m_quoteList->Refresh();
         m_bottomBar->Refresh();
+        if (detail_)
+            detail_->ApplyBackground();
     }
 
     const int widths[] = {0, s.GetCodeWidth(), s.GetNameWidth(), s.GetPriceWidth(), s.GetPercWidth()};
@@ -277,6 +315,12 @@ wxPoint PointerOnScreen() {
 } // namespace
 
 void FormMain::OnLeftDown(wxMouseEvent& event) {
+    wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
+    if (source == m_quoteList && IsOnRow(event.GetPosition())) {
+        // A press on a row selects it and may start a row drag: the window stays.
+        event.Skip();
+        return;
+    }
     if (!HasCapture())
         CaptureMouse();
     dragOffset_ = PointerOnScreen() - GetPosition();
@@ -298,6 +342,24 @@ void FormMain::OnLeftUp(wxMouseEvent& event) {
 void FormMain::OnMouseCaptureLost(wxMouseCaptureLostEvent&) {
     // Something else took the pointer (a grab by another program, the window hidden by the
     // hotkey): the drag ends here. The capture is already gone; nothing to release.
+}
+
+bool FormMain::IsOnRow(const wxPoint& rowAreaPoint) const {
+    int flags = 0;
+    return m_quoteList->HitTest(rowAreaPoint, flags) != wxNOT_FOUND;
+}
+
+// ---- reordering by drag and drop ----
+
+void FormMain::OnListBeginDrag(wxListEvent&) {
+    const long row = SelectedRow();
+    if (row < 0)
+        return;
+    if (HasCapture())
+        ReleaseMouse();
+    wxTextDataObject data(wxString::Format("%ld", row));
+    wxDropSource source(data, m_quoteList);
+    source.DoDragDrop(wxDrag_CopyOnly);
 }
 
 // ---- the show/hide hotkey ----
@@ -337,6 +399,11 @@ void FormMain::OnClose(wxCloseEvent& event) {
     layout.priceWidth = m_quoteList->GetColumnWidth(3);
     layout.percWidth = m_quoteList->GetColumnWidth(4);
     s.SaveMainWindowLayout(layout);
+    if (detail_) {
+        detail_->SaveLayout();
+        detail_->Destroy();
+        detail_ = nullptr;
+    }
     // The frame is destroyed next (the destructor releases the timers, the hotkey and any
     // running refresh thread) and the program ends.
     event.Skip();

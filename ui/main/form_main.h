@@ -2,6 +2,7 @@
 
 #include "platform/global_hotkey.h"
 #include "ui/logic/list_commands.h"
+#include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
 #include "ui/main/window_placer.h"
 
@@ -11,6 +12,7 @@
 
 class wxMenu;
 
+class FormDetail;
 class RefreshThread;
 class wxThreadEvent;
 
@@ -48,8 +50,10 @@ public:
     wxStaticText* GetStatusText() const { return m_statusText; }
     wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
     const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
+    const wxTimer& GetEdgeTimer() const { return edgeTimer_; }
     bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
     const WindowPlacer& GetPlacer() const { return placer_; }
+    FormDetail* GetDetailWindow() const { return detail_; }
 
 private:
     void OnClose(wxCloseEvent& event) override;
@@ -73,13 +77,20 @@ private:
     void OnOptionsApplied(wxCommandEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
     void OnEdgeTimer(wxTimerEvent& event);
+    void OnCostChanged(wxCommandEvent& event);
+    void OnListBeginDrag(wxListEvent& event);
     void RegisterHotkey();
     void OnHotkey(const Shortcut& pressed);
     void SetStatus(const wxString& text, const wxColour& colour);
     int RefreshPeriodMs() const;
     bool IsColumnShown(int column) const;
+    // Whether a point of the list's row area is on a row (not the empty part below the rows).
+    bool IsOnRow(const wxPoint& rowAreaPoint) const;
 
     bool closing_ = false;
+    FormDetail* detail_ = nullptr; // created hidden with this window, destroyed on close
+    EdgeDocker mainDocker_;
+    EdgeDocker detailDocker_;
     int hotkeyModifiers_ = 0;
     int hotkeyKeyCode_ = 0;
     GlobalHotkey hotkey_;

@@ -2,9 +2,11 @@
 #include "app/settings.h"
 #include "platform/url_opener.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
 
 #include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/tooltip.h>
 
 #include <gtk/gtk.h>
@@ -212,7 +214,11 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
 }
 
 void FormMain::ShowDetailsCommand() {
-    // Shows the detail window for the selected stock once that window exists.
+    const long row = SelectedRow();
+    if (row < 0 || !detail_)
+        return;
+    detail_->ShowStock(m_quoteList->GetItemText(row, 0), m_statusText->GetLabel(),
+                       m_statusText->GetForegroundColour());
 }
 
 void FormMain::AddStocksCommand() {

@@ -1,0 +1,252 @@
+#include "main_window_fixture.h"
+#include "ui/main/form_detail.h"
+
+#include <wx/dnd.h>
+#include <wx/uiaction.h>
+
+#include <atomic>
+#include <thread>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+
+namespace {
+
+const char* const kFive = "[Stock]\nCode=sh000001,sz399001,sh600000,sz000001,sh601318\n"
+                          "[Preference]\nAutoRefresh=False\n"
+                          "[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n";
+
+class WindowBehaviours : public MainWindow {
+protected:
+    FormMain* OpenAndSettle(const std::string& ini) {
+        Open(ini);
+        EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() > 0; }));
+        EXPECT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+        EXPECT_TRUE(WaitFor([&] { return frame_->IsShownOnScreen(); }));
+        Pump(300);
+        return frame_;
+    }
+    // Moves the pointer in small steps, as a hand would.
+    void Glide(const wxPoint& from, const wxPoint& to, int steps = 8) {
+        for (int i = 1; i <= steps; ++i) {
+            mouse_.MouseMove(from + wxPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
+            Pump(30);
+        }
+    }
+    wxPoint RowCentre(long row) {
+        wxListCtrl* list = frame_->GetQuoteList();
+        wxRect rect;
+        list->GetItemRect(row, rect);
+        return list->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    }
+    std::vector<wxString> RowCodes() {
+        std::vector<wxString> codes;
+        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
+            codes.push_back(Cell(frame_->GetQuoteList(), row, 0));
+        return codes;
+    }
+    // A row drag runs the toolkit's own loop until the drop: the pointer is driven from another
+    // thread, on its own connection to the X server, while this one keeps the loop going.
+    bool DragRow(long fromRow, long toRow) {
+        const wxPoint from = RowCentre(fromRow), to = RowCentre(toRow);
+        std::atomic<bool> done{false};
+        std::thread hand([&] {
+            Display* display = XOpenDisplay(DisplayString(gdk_x11_get_default_xdisplay()));
+            auto moveTo = [&](const wxPoint& p) {
+                XTestFakeMotionEvent(display, -1, p.x, p.y, CurrentTime);
+                XFlush(display);
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            };
+            moveTo(from);
+            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+            const int steps = 12;
+            for (int i = 1; i <= steps; ++i)
+                moveTo(from + wxPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
+            moveTo(to);
+            XTestFakeButtonEvent(display, 1, False, CurrentTime);
+            XFlush(display);
+            XCloseDisplay(display);
+            done = true;
+        });
+        const bool finished = WaitFor([&] { return done.load(); }, 20000);
+        hand.join();
+        Pump(300);
+        return finished;
+    }
+    wxUIActionSimulator mouse_;
+};
+
+} // namespace
+
+TEST_F(WindowBehaviours, DraggedToTheRightEdgeItHidesAndComesBack) {
+    OpenAndSettle(kFive);
+    Settings& s = Settings::Instance();
+    // Drag by the empty part of the list below the rows, so that the right side ends at 1900.
+    const wxRect list = frame_->GetQuoteList()->GetScreenRect();
+    const wxPoint start(list.x + 100, list.GetBottom() - 20);
+    mouse_.MouseMove(start);
+    Pump(100);
+    mouse_.MouseDown();
+    Glide(start, start + wxPoint(120, 0));
+    const int y = frame_->GetPosition().y;
+    EXPECT_EQ(frame_->GetPosition().x, 1620); // the pointer is over it: it stays
+    mouse_.MouseUp();
+    EXPECT_FALSE(s.mainDocked);
+
+    // The pointer leaves: one pixel column stays on the screen.
+    mouse_.MouseMove(800, 500);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, y); }))
+        << frame_->GetPosition().x;
+    EXPECT_TRUE(s.mainDocked);
+    Pump(300);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1919, y));
+
+    // At the edge within its height it comes back, without a refresh for fresh data.
+    s.lastRefreshTime = wxDateTime::Now() - wxTimeSpan::Seconds(5);
+    const int requests = sim_.QuoteRequests();
+    mouse_.MouseMove(1915, y + 150);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1640, y); }));
+    EXPECT_FALSE(s.mainDocked);
+    Pump(500);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
+
+    // Hidden again and brought back to data 20 seconds old: a refresh at once.
+    mouse_.MouseMove(800, 500);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, y); }));
+    s.lastRefreshTime = wxDateTime::Now() - wxTimeSpan::Seconds(20);
+    mouse_.MouseMove(1915, y + 150);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1640, y); }));
+    EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
+}
+
+TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
+    OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\nAutoDock=False\n"
+                  "[UI]\nFormX=1620\nFormY=300\nWidth=280\nHeight=500\n");
+    EXPECT_FALSE(frame_->GetEdgeTimer().IsRunning()); // nothing for it to do
+    mouse_.MouseMove(800, 500);
+    Pump(500);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1620, 300));
+
+    Settings::Instance().SetAutoDock(true);
+    frame_->ApplyOptions();
+    EXPECT_TRUE(frame_->GetEdgeTimer().IsRunning());
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+}
+
+TEST_F(WindowBehaviours, AlertsRefreshWhileDockedSoARevealAddsNone) {
+    OpenAndSettle(
+        "[Stock]\nCode=sh000001,sz399001,sh600000\nNotification=sh600000:1,99.000,20151214093000;-\n"
+        "[Preference]\nAutoRefresh=False\n[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n");
+    Settings& s = Settings::Instance();
+    ASSERT_FALSE(s.GetAlertRecords().empty());
+    frame_->Move(1620, 300);
+    mouse_.MouseMove(800, 500);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+    s.lastRefreshTime = wxDateTime::Now() - wxTimeSpan::Seconds(20);
+    const int requests = sim_.QuoteRequests();
+    mouse_.MouseMove(1915, 450);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1640, 300); }));
+    Pump(500);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
+}
+
+TEST_F(WindowBehaviours, TheDetailWindowHidesOnItsOwnWhileShown) {
+    OpenAndSettle(kFive);
+    Settings& s = Settings::Instance();
+    FormDetail* detail = frame_->GetDetailWindow();
+    detail->Move(10, 600); // near the left edge; not shown: nothing happens to it
+    mouse_.MouseMove(800, 500);
+    Pump(400);
+    EXPECT_EQ(detail->GetPosition(), wxPoint(10, 600));
+    EXPECT_FALSE(s.detailDocked);
+
+    frame_->GetQuoteList()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame_->ShowDetailsCommand();
+    const int width = detail->GetSize().x;
+    ASSERT_TRUE(WaitFor([&] { return detail->GetPosition() == wxPoint(1 - width, 600); }));
+    EXPECT_TRUE(s.detailDocked);
+    EXPECT_FALSE(s.mainDocked);
+    mouse_.MouseMove(5, 700);
+    ASSERT_TRUE(WaitFor([&] { return detail->GetPosition() == wxPoint(0, 600); }));
+    EXPECT_FALSE(s.detailDocked);
+}
+
+TEST_F(WindowBehaviours, HotkeyTogglesTheMainWindowOnly) {
+    OpenAndSettle(kFive);
+    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame_->ShowDetailsCommand();
+    FormDetail* detail = frame_->GetDetailWindow();
+    ASSERT_TRUE(detail->IsShown());
+    Display* display = gdk_x11_get_default_xdisplay();
+    auto press = [&] {
+        const KeySym keys[] = {XK_Control_L, XK_Alt_L, XK_Home};
+        for (KeySym k : keys)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, k), True, CurrentTime);
+        for (int i = 2; i >= 0; --i)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[i]), False, CurrentTime);
+        XFlush(display);
+    };
+    press();
+    ASSERT_TRUE(WaitFor([&] { return !frame_->IsShown(); }));
+    EXPECT_TRUE(detail->IsShown());
+    press();
+    ASSERT_TRUE(WaitFor([&] { return frame_->IsShown(); }));
+    EXPECT_TRUE(detail->IsShown());
+}
+
+TEST_F(WindowBehaviours, DraggingARowOntoAnotherReordersListAndRows) {
+    OpenAndSettle(kFive);
+    const int requests = sim_.QuoteRequests();
+    const std::vector<wxString> before = RowCodes();
+    const wxPoint framePos = frame_->GetPosition();
+    ASSERT_TRUE(DragRow(1, 3));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sh600000,sz000001,sz399001,sh601318");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{before[0], before[2], before[3], before[1], before[4]}));
+    EXPECT_EQ(Cell(frame_->GetQuoteList(), 3, 1), "399001");
+    EXPECT_EQ(frame_->SelectedRow(), 3);
+    EXPECT_EQ(frame_->GetPosition(), framePos); // the window did not move with the row
+    EXPECT_EQ(sim_.QuoteRequests(), requests);  // and nothing was fetched
+
+    // Upward: row 3 onto row 1.
+    ASSERT_TRUE(DragRow(3, 1));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sz399001,sh600000,sz000001,sh601318");
+    EXPECT_EQ(Cell(frame_->GetQuoteList(), 1, 0), "sz399001");
+}
+
+TEST_F(WindowBehaviours, DropsThatAreNotRowsChangeNothing) {
+    OpenAndSettle(kFive);
+    wxListCtrl* list = frame_->GetQuoteList();
+    wxDropTarget* target = list->GetDropTarget();
+    ASSERT_NE(target, nullptr);
+    auto* text = dynamic_cast<wxTextDropTarget*>(target);
+    ASSERT_NE(text, nullptr);
+    const wxString order = Settings::Instance().GetWatchList();
+    wxRect row;
+    list->GetItemRect(1, row);
+    EXPECT_TRUE(text->OnDropText(10, 25, "hello")); // from another program
+    EXPECT_TRUE(text->OnDropText(10, 25, "7"));     // not a row
+    EXPECT_TRUE(text->OnDropText(10, -5, "1"));     // above the rows
+    EXPECT_EQ(Settings::Instance().GetWatchList(), order);
+    // Below the last row: to the end.
+    EXPECT_TRUE(text->OnDropText(10, row.height * 5 + 40, "1"));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sh600000,sz000001,sh601318,sz399001");
+    EXPECT_EQ(Cell(list, 4, 0), "sz399001");
+}
+
+TEST_F(WindowBehaviours, APressBelowTheRowsMovesTheWindowAndDragsNoRow) {
+    OpenAndSettle("[Stock]\nCode=sh600000,sz000001\n[Preference]\nAutoRefresh=False\n"
+                  "[UI]\nFormX=600\nFormY=300\nWidth=280\nHeight=500\nShowHeader=False\n");
+    const wxString order = Settings::Instance().GetWatchList();
+    const wxRect list = frame_->GetQuoteList()->GetScreenRect();
+    const wxPoint start(list.x + 100, list.GetBottom() - 30);
+    mouse_.MouseMove(start);
+    Pump(100);
+    mouse_.MouseDown();
+    Glide(start, start + wxPoint(40, 30));
+    mouse_.MouseUp();
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(640, 330); }))
+        << frame_->GetPosition().x << "," << frame_->GetPosition().y;
+    EXPECT_EQ(Settings::Instance().GetWatchList(), order);
+}

@@ -1,0 +1,19 @@
+#include "ui/logic/detail_text.h"
+
+#include "market/quote_format.h"
+
+#include <charconv>
+
+wxString FormatAmount(double amount) {
+    if (amount > 10000)
+        return FormatPercentNumber(amount / 10000) + wxString::FromUTF8("亿");
+    return FormatPercentNumber(amount) + wxString::FromUTF8("万");
+}
+
+wxString FormatVolume(double volume) {
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, volume, std::chars_format::fixed, 0);
+    if (ec != std::errc())
+        return "0";
+    return wxString::FromAscii(buf, static_cast<size_t>(end - buf));
+}

@@ -1,0 +1,186 @@
+#include "ui/main/form_detail.h"
+
+#include "app/settings.h"
+#include "market/quote_format.h"
+#include "market/quote_store.h"
+#include "ui/logic/detail_text.h"
+#include "ui/main/app_icon.h"
+#include "ui/main/price_colour.h"
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::optional<StockQuote> StoredQuote(const StockCode& code) {
+    if (code.empty())
+        return std::nullopt;
+    for (const StockQuote& q : QuoteStore::Instance().GetQuotes())
+        if (q.code == code)
+            return q;
+    return std::nullopt;
+}
+
+void SetText(wxStaticText* cell, const wxString& text) {
+    if (cell->GetLabel() != text)
+        cell->SetLabel(text);
+}
+
+} // namespace
+
+FormDetail::FormDetail(wxWindow* parent, long style)
+    : FrameDetail(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 500), style) {
+    Settings& s = Settings::Instance();
+    SetSize(s.GetDetailFormWidth(), s.GetDetailFormHeight());
+    SetPosition(wxPoint(s.GetDetailFormX(), s.GetDetailFormY()));
+    SetIcon(AppIcon());
+    // Without a border there is no close box: the link takes its place.
+    m_closeLink->Show(!(style & wxCAPTION));
+    ApplyBackground();
+}
+
+void FormDetail::ShowStock(const StockCode& code, const wxString& status, const wxColour& statusColour) {
+    code_ = code;
+    SetTransparent(static_cast<wxByte>(std::clamp(Settings::Instance().GetTransparent(), 0, 255)));
+    UpdateDetail();
+    if (!IsShown()) {
+        SetStatus(status, statusColour);
+        everShown_ = true;
+        Show();
+    }
+}
+
+void FormDetail::UpdateDetail() {
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    if (!found)
+        return;
+    const StockQuote& q = *found;
+    const double pc = q.prevClose;
+    const wxString title = q.name + " (" + q.code.Mid(2) + ")";
+    if (GetTitle() != title)
+        SetTitle(title);
+
+    SetText(m_overviewValue[PrevClose], FormatPrice(pc));
+    const double values[] = {q.open, q.high, q.low};
+    for (int i = 0; i < 3; ++i) {
+        const int row = Open + i;
+        SetText(m_overviewValue[row], FormatPrice(values[i]));
+        ApplyPriceColour(m_overviewValue[row], pc, values[i]);
+        SetText(m_overviewExtra[row], FormatPercent(PercentChange(values[i], pc)));
+        ApplyPriceColour(m_overviewExtra[row], pc, values[i]);
+    }
+    SetText(m_overviewValue[Price], FormatPrice(q.price));
+    ApplyPriceColour(m_overviewValue[Price], pc, q.price);
+    SetText(m_overviewExtra[Price], FormatPercent(q.changePercent));
+    ApplyPriceColour(m_overviewExtra[Price], pc, q.price);
+    SetText(m_overviewValue[Amount], FormatAmount(q.amount));
+
+    for (int level = 0; level < kLevels; ++level) {
+        SetText(m_askPrice[level], FormatPrice(q.askPrice[level]));
+        SetText(m_askVolume[level], FormatVolume(q.askVolume[level]));
+        ApplyPriceColour(m_askPrice[level], pc, q.askPrice[level]);
+        ApplyPriceColour(m_askVolume[level], pc, q.askPrice[level]);
+        SetText(m_bidPrice[level], FormatPrice(q.bidPrice[level]));
+        SetText(m_bidVolume[level], FormatVolume(q.bidVolume[level]));
+        ApplyPriceColour(m_bidPrice[level], pc, q.bidPrice[level]);
+        ApplyPriceColour(m_bidVolume[level], pc, q.bidPrice[level]);
+    }
+    UpdateCostRow();
+    m_page->Layout();
+}
+
+void FormDetail::UpdateCostRow() {
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    if (!found)
+        return;
+    const wxString costText = Settings::Instance().GetCost(code_);
+    wxStaticText* costCell = m_overviewValue[Cost];
+    wxStaticText* profitCell = m_overviewExtra[Cost];
+    if (!costText.empty()) {
+        const double cost = ParseNumber(costText);
+        SetText(costCell, FormatPrice(cost));
+        SetText(profitCell, FormatPercent(PercentChange(found->price, cost)));
+        ApplyPriceColour(costCell, cost, found->price);
+        ApplyPriceColour(profitCell, cost, found->price);
+    } else {
+        SetText(costCell, wxString::FromUTF8("未设置"));
+        costCell->SetForegroundColour(*wxLIGHT_GREY);
+        costCell->Refresh();
+        SetText(profitCell, wxEmptyString);
+    }
+    m_page->Layout();
+}
+
+void FormDetail::SetStatus(const wxString& text, const wxColour& colour) {
+    m_statusText->SetLabel(text);
+    m_statusText->SetForegroundColour(colour);
+    m_statusText->Refresh();
+    m_page->Layout();
+}
+
+void FormDetail::ApplyBackground() {
+    const wxColour colour = ColourFromSetting(Settings::Instance().GetBackground());
+    m_outerPanel->SetBackgroundColour(colour);
+    m_notebook->SetBackgroundColour(colour);
+    m_outerPanel->Refresh();
+    m_notebook->Refresh();
+}
+
+void FormDetail::SaveLayout() {
+    if (!everShown_)
+        return;
+    const wxRect r = GetRect();
+    DetailWindowLayout layout;
+    layout.height = r.height;
+    layout.width = r.width;
+    layout.x = r.x;
+    layout.y = r.y;
+    Settings::Instance().SaveDetailWindowLayout(layout);
+}
+
+// ---- closing hides ----
+
+void FormDetail::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto())
+        event.Veto();
+    Hide();
+}
+
+void FormDetail::OnCloseLinkClick(wxHyperlinkEvent&) {
+    Hide();
+}
+
+// ---- moving the window by its body ----
+// Positions come from the pointer on the screen: an event's own coordinates are relative to
+// whichever child got it (group boxes even to an inner origin), which means nothing to the frame.
+
+void FormDetail::OnLeftDown(wxMouseEvent& event) {
+    if (!HasCapture())
+        CaptureMouse();
+    dragging_ = true;
+    dragOffset_ = wxGetMousePosition() - GetPosition();
+    event.Skip();
+}
+
+void FormDetail::OnMotion(wxMouseEvent& event) {
+    if (dragging_ && event.Dragging() && event.LeftIsDown() && HasCapture())
+        Move(wxGetMousePosition() - dragOffset_);
+    event.Skip();
+}
+
+void FormDetail::OnLeftUp(wxMouseEvent& event) {
+    dragging_ = false;
+    if (HasCapture())
+        ReleaseMouse();
+    event.Skip();
+}
+
+void FormDetail::OnMouseCaptureLost(wxMouseCaptureLostEvent&) {
+    // Another grab took the pointer (a menu, a global key grab): the drag ends here.
+    dragging_ = false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/stock_records.h"
+#include "ui/main/frame_detail.h"
+
+#include <wx/panel.h>
+
+class wxStaticText;
+
+// The detail window's logic: one stock of the watch list in full with its order book. Created
+// hidden with the main window, shown by ShowStock, hidden (never destroyed) by its close box and
+// the "关闭" link; the main window destroys it.
+class FormDetail : public FrameDetail {
+public:
+    FormDetail(wxWindow* parent, long style);
+
+    // Remembers the stock, fills the window from the stored quotes and shows it; a window already
+    // shown switches to the stock where it is. The status line is copied when it is first shown.
+    void ShowStock(const StockCode& code, const wxString& status, const wxColour& statusColour);
+    // Every field from the stored quote of the remembered stock; nothing when it has none.
+    void UpdateDetail();
+    // The cost and profit cells from the stock's stored cost.
+    void UpdateCostRow();
+    void SetStatus(const wxString& text, const wxColour& colour);
+    // The "Background" colour on the outer panel and the notebook.
+    void ApplyBackground();
+    // Stores the geometry in the Detail keys; a window never shown writes nothing.
+    void SaveLayout();
+
+    const StockCode& GetCode() const { return code_; }
+    bool IsDragging() const { return dragging_; }
+
+    enum OverviewRow { PrevClose, Open, High, Low, Price, Amount, Cost };
+    wxStaticText* GetOverviewValue(int row) const { return m_overviewValue[row]; }
+    wxStaticText* GetOverviewExtra(int row) const { return m_overviewExtra[row]; }
+    // level 0 is 卖① / 买①.
+    wxStaticText* GetAskPrice(int level) const { return m_askPrice[level]; }
+    wxStaticText* GetAskVolume(int level) const { return m_askVolume[level]; }
+    wxStaticText* GetBidPrice(int level) const { return m_bidPrice[level]; }
+    wxStaticText* GetBidVolume(int level) const { return m_bidVolume[level]; }
+    wxStaticText* GetStatusText() const { return m_statusText; }
+    wxHyperlinkCtrl* GetCloseLink() const { return m_closeLink; }
+    wxWindow* GetPage() const { return m_page; }
+
+private:
+    void OnClose(wxCloseEvent& event) override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+    void OnMotion(wxMouseEvent& event) override;
+    void OnCloseLinkClick(wxHyperlinkEvent& event) override;
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event) override;
+
+    StockCode code_;
+    wxPoint dragOffset_;
+    bool dragging_ = false;
+    bool everShown_ = false;
+};
