@@ -4,6 +4,7 @@
 #include "app/version_check.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "market/search_thread.h"
 #include "platform/url_opener.h"
 #include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
@@ -64,6 +65,7 @@ int MyApp::OnExit() {
     Unbind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
     mainWindow_ = nullptr;
     WaitForRefreshThreads();
+    WaitForSearchThreads();
     checker_.reset();
     Settings::Destroy();
     QuoteStore::Instance().Clear();

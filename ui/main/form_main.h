@@ -32,6 +32,8 @@ public:
     void MoveSelectedStock(int delta);
     void DeleteSelectedStock();
     void AddStocksCommand();
+    // The cost dialog for the selected stock.
+    void SetCostCommand();
     void OpenStockPage(StockSite site);
     void ShowDetailsCommand();
     // The selected row, -1 when none.

@@ -1,0 +1,12 @@
+// The main window's dialogs for the selected stock.
+#include "ui/dialogs/form_cost.h"
+#include "ui/main/form_main.h"
+
+void FormMain::SetCostCommand() {
+    const long row = SelectedRow();
+    if (row < 0)
+        return;
+    // The dialog announces a stored change itself with EVT_COST_CHANGED.
+    FormCost dialog(this, m_quoteList->GetItemText(row, 0));
+    dialog.ShowModal();
+}
