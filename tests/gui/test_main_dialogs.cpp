@@ -3,6 +3,7 @@
 #include "modal_answers.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/form_cost.h"
+#include "ui/dialogs/form_notification.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/main/app_shortcuts.h"
@@ -95,4 +96,24 @@ TEST_F(MainWindow, CostCommandOpensTheCostDialogForTheSelectedStock) {
     }});
     frame_->SetCostCommand();
     EXPECT_EQ(shown, wxString::FromUTF8("平安银行"));
+}
+
+TEST_F(MainWindow, AlertCommandOpensTheAlertDialogForTheSelectedStock) {
+    Open(kTwo);
+    ASSERT_TRUE(WaitForRows(2));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    frame_->SetAlertsCommand(); // no selection: nothing opens
+    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxString shown;
+    ModalAnswers answers({[&](wxDialog* dialog) -> int {
+        auto* alerts = dynamic_cast<FormNotification*>(dialog);
+        EXPECT_NE(alerts, nullptr);
+        if (alerts) {
+            alerts->InitDialog();
+            shown = alerts->GetStockInfo()->GetTitle();
+        }
+        return 0;
+    }});
+    frame_->SetAlertsCommand();
+    EXPECT_EQ(shown, wxString::FromUTF8("浦发银行"));
 }

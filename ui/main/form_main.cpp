@@ -205,6 +205,7 @@ void FormMain::UpdateQuoteList() {
         const wxColour& colour = q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal);
         if (m_quoteList->GetItemTextColour(row) != colour)
             m_quoteList->SetItemTextColour(row, colour);
+        EvaluateAlerts(q);
     }
     m_quoteList->Thaw();
 

@@ -173,6 +173,9 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kCost:
         SetCostCommand();
         break;
+    case kAlert:
+        SetAlertsCommand();
+        break;
     case kAdd:
         AddStocksCommand();
         break;
@@ -210,7 +213,7 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kExit:
         Close(true);
         break;
-    default: // the alert, options and About dialogs are wired where they are built
+    default: // the options and About dialogs are wired where they are built
         break;
     }
 }
