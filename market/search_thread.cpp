@@ -45,7 +45,7 @@ wxThread::ExitCode SearchThread::Entry() {
         outcome.stocks = QuoteStore::Instance().Search(key_, &outcome.error);
     } catch (...) {
         outcome.stocks.clear();
-        outcome.error = wxString::FromUTF8("有错误发生");
+        outcome.unexpected = true;
     }
     auto* event = new wxThreadEvent(EVT_SEARCH_DONE, 1);
     event->SetPayload(outcome);

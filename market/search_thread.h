@@ -12,6 +12,7 @@ struct SearchOutcome {
     int serial = 0;                 // the asker's number for this search
     std::vector<StockQuote> stocks; // code and name only, in the service's order
     wxString error;                 // the fetch's error text, "" on success
+    bool unexpected = false;        // the search itself failed (an exception), not the request
 };
 
 // Posted to the owner when a search has ended; GetPayload<SearchOutcome>() holds the outcome.

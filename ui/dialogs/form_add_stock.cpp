@@ -64,6 +64,10 @@ void FormAddStock::OnSearchDone(wxThreadEvent& event) {
     if (outcome.serial != searchSerial_)
         return;
     SetSearching(false);
+    if (outcome.unexpected) {
+        ShowUnexpectedError();
+        return;
+    }
     try {
         ShowSearchOutcome(outcome);
     } catch (...) {
