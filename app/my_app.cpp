@@ -5,6 +5,7 @@
 #include "app/version_check.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "market/search_thread.h"
 #include "platform/url_opener.h"
 #include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
@@ -91,6 +92,7 @@ int MyApp::OnExit() {
     checker_.reset();
     // That refresh uses the settings and the store: let it end before they go.
     WaitForRefreshThreads();
+    WaitForSearchThreads();
     Settings::Destroy();
     QuoteStore::Instance().Clear();
     QuoteStore::Destroy();

@@ -190,11 +190,13 @@ void QuoteStore::Refresh() {
     Conclude(std::move(chosenAnswer), list.version);
 }
 
-std::vector<StockQuote> QuoteStore::Search(const wxString& key) {
+std::vector<StockQuote> QuoteStore::Search(const wxString& key, wxString* error) {
     wxString body;
-    const wxString error = HttpGet(SuggestHost(), SuggestPath(key), body);
-    SetLastError(error);
-    if (!error.empty())
+    const wxString fetchError = HttpGet(SuggestHost(), SuggestPath(key), body);
+    SetLastError(fetchError);
+    if (error)
+        *error = fetchError;
+    if (!fetchError.empty())
         return {};
     return ParseSuggestAnswer(body);
 }

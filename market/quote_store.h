@@ -46,8 +46,9 @@ public:
     bool FetchSina();
     bool FetchNetease();
     bool FetchTencent();
-    // Looks up stocks by code digits or pinyin initials; sets the last error.
-    std::vector<StockQuote> Search(const wxString& key);
+    // Looks up stocks by code digits or pinyin initials; sets the last error. The request's own
+    // error text also goes to *error when given (a refresh may replace the last error meanwhile).
+    std::vector<StockQuote> Search(const wxString& key, wxString* error = nullptr);
 
 private:
     // What one source made of the watch list: the network's error text ("" on success) and the

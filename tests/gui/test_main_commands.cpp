@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "modal_answers.h"
 #include "platform/url_opener.h"
 #include "ui/main/app_shortcuts.h"
 
@@ -246,10 +247,12 @@ TEST_F(MainShortcuts, DefaultShortcutsMoveAndAdd) {
     Pump(300);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh601318,sz000001,sz399001");
 
-    // The add command clears the hint.
+    // The add command clears the hint and opens the add-stock dialog (answered with 0 here).
     frame_->GetQuoteList()->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
+    ModalAnswers answers({ModalAnswers::Code(0)});
     sim_.Char(WXK_INSERT, wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetToolTip() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return answers.AllAnswered(); }));
 }
 
 TEST_F(MainShortcuts, OtherKeysAndShortTextsGoOn) {

@@ -242,6 +242,7 @@ void FormMain::UpdateQuoteList() {
         const wxColour& colour = q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal);
         if (m_quoteList->GetItemTextColour(row) != colour)
             m_quoteList->SetItemTextColour(row, colour);
+        EvaluateAlerts(q);
     }
     // Rows past the last quote show stocks no longer in the watch list (the answer left a code
     // out, or a stock was deleted while a fetch was out): remove them, from the end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/stock_quote.h"
 #include "platform/global_hotkey.h"
 #include "ui/logic/list_commands.h"
 #include "ui/main/edge_docker.h"
@@ -35,6 +36,12 @@ public:
     void MoveSelectedStock(int delta);
     void DeleteSelectedStock();
     void AddStocksCommand();
+    // The cost and alert dialogs for the selected stock.
+    void SetCostCommand();
+    void SetAlertsCommand();
+    // Tests a quote against its stock's alerts; a condition that holds is removed and told in a popup.
+    void EvaluateAlerts(const StockQuote& quote);
+    void RaiseAlarm(const StockQuote& quote, const AlertCondition& condition, const wxString& text);
     void OpenStockPage(StockSite site);
     void ShowDetailsCommand();
     // The selected row, -1 when none.

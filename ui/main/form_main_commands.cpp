@@ -1,6 +1,7 @@
 // The main window's menus and the stock commands they run.
 #include "app/settings.h"
 #include "platform/url_opener.h"
+#include "ui/dialogs/form_add_stock.h"
 #include "ui/main/app_icon.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
@@ -171,6 +172,12 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kDetails:
         ShowDetailsCommand();
         break;
+    case kCost:
+        SetCostCommand();
+        break;
+    case kAlert:
+        SetAlertsCommand();
+        break;
     case kAdd:
         AddStocksCommand();
         break;
@@ -208,7 +215,7 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kExit:
         Close(true);
         break;
-    default: // the cost, alert, options and About dialogs are wired where they are built
+    default: // the options and About dialogs are wired where they are built
         break;
     }
 }
@@ -224,7 +231,9 @@ void FormMain::ShowDetailsCommand() {
 void FormMain::AddStocksCommand() {
     if (wxToolTip* tip = m_quoteList->GetToolTip(); tip && tip->GetTip() == kAddHint)
         m_quoteList->UnsetToolTip();
-    // The add-stock dialog opens here once it exists; its OK result forces a refresh.
+    FormAddStock dialog(this);
+    if (dialog.ShowModal() == 1)
+        StartRefresh(true); // the new rows appear with the refresh
 }
 
 void FormMain::DeleteSelectedStock() {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/settings.h"
+#include "gui_support.h"
+#include "market/quote_format.h"
+#include "market/quote_store.h"
+#include "market/search_thread.h"
+#include "marketsim_process.h"
+#include "unit/test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+// A dialog's world: a private settings file, the market simulator, an empty quote store and a
+// plain frame to parent dialogs to.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wxTheApp->SetExitOnFrameDelete(false);
+        ASSERT_TRUE(sim_.Ok());
+        QuoteStore::Destroy();
+        parent_ = new wxFrame(nullptr, wxID_ANY, "parent");
+    }
+    void TearDown() override {
+        parent_->Destroy();
+        Pump(50);
+        WaitForSearchThreads();
+        QuoteStore::Destroy();
+        Settings::Destroy();
+    }
+    void UseSettings(const std::string& ini) {
+        home_.Write("Tickora.ini", ini);
+        Settings::Install(std::make_unique<Settings>(home_.File("Tickora.ini")));
+    }
+    static StockQuote Quote(const char* code, const char* name, double prevClose, double price) {
+        StockQuote q;
+        q.code = code;
+        q.name = wxString::FromUTF8(name);
+        q.prevClose = prevClose;
+        q.price = price;
+        q.changePercent = PercentChange(price, prevClose);
+        q.open = prevClose;
+        q.high = price > prevClose ? price : prevClose;
+        q.low = price < prevClose ? price : prevClose;
+        return q;
+    }
+    // Counts the times the settings file is replaced (each write renames a new file into place).
+    class WriteCounter {
+    public:
+        explicit WriteCounter(const std::string& folder) {
+            fd_ = inotify_init1(IN_NONBLOCK);
+            inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+        }
+        ~WriteCounter() { close(fd_); }
+        int Writes(const char* name = "Tickora.ini") {
+            alignas(inotify_event) char buf[8192];
+            for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;)
+                for (char* p = buf; p < buf + n;) {
+                    auto* e = reinterpret_cast<inotify_event*>(p);
+                    if (e->len && std::string(e->name) == name)
+                        ++writes_;
+                    p += sizeof(inotify_event) + e->len;
+                }
+            return writes_;
+        }
+
+    private:
+        int fd_ = -1;
+        int writes_ = 0;
+    };
+
+    TempHome home_;
+    MarketSim sim_{home_.Path()};
+    wxFrame* parent_ = nullptr;
+};

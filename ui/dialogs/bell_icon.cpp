@@ -1,0 +1,9 @@
+#include "ui/dialogs/bell_icon.h"
+
+#include "ui/main/app_icon.h"
+
+wxIcon BellIcon() {
+    wxIcon icon;
+    icon.CopyFromBitmap(ResourceBitmap("ICON_BELL"));
+    return icon;
+}

@@ -1,0 +1,129 @@
+#include "ui/dialogs/frame_add_stock.h"
+
+#include "ui/dialogs/dialog_support.h"
+#include "ui/dialogs/number_text_ctrl.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/srchctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+namespace {
+
+wxString T(const char* utf8) {
+    return wxString::FromUTF8(utf8);
+}
+
+// The GTK search entry's magnifier is a picture only, and it adds a clear button of its own
+// whenever the text changes. Here the magnifier runs the search and there is no clear button.
+extern "C" void OnSearchIconPress(GtkEntry*, GtkEntryIconPosition position, GdkEvent*, gpointer data) {
+    if (position != GTK_ENTRY_ICON_PRIMARY)
+        return;
+    auto* box = static_cast<wxSearchCtrl*>(data);
+    wxCommandEvent event(wxEVT_SEARCH, box->GetId());
+    event.SetEventObject(box);
+    event.SetString(box->GetValue());
+    box->ProcessWindowEvent(event);
+}
+
+extern "C" void OnSearchTextChanged(GtkEditable* editable, gpointer) {
+    gtk_entry_set_icon_from_icon_name(GTK_ENTRY(editable), GTK_ENTRY_ICON_SECONDARY, nullptr);
+}
+
+void MakeMagnifierSearch(wxSearchCtrl* box) {
+    GtkEntry* entry = GTK_ENTRY(box->GetHandle());
+    gtk_entry_set_icon_sensitive(entry, GTK_ENTRY_ICON_PRIMARY, TRUE);
+    gtk_entry_set_icon_activatable(entry, GTK_ENTRY_ICON_PRIMARY, TRUE);
+    g_signal_connect(entry, "icon-press", G_CALLBACK(OnSearchIconPress), box);
+    g_signal_connect_after(entry, "changed", G_CALLBACK(OnSearchTextChanged), nullptr);
+}
+
+} // namespace
+
+FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_notebook = new wxNotebook(this, wxID_ANY);
+
+    // ---- 搜索添加 ----
+    m_searchPage = new wxPanel(m_notebook, wxID_ANY);
+    auto* searchSizer = new wxBoxSizer(wxVERTICAL);
+    m_searchBox = new wxSearchCtrl(m_searchPage, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER);
+    m_searchBox->ShowSearchButton(true);
+    m_searchBox->ShowCancelButton(false);
+    MakeMagnifierSearch(m_searchBox);
+    searchSizer->Add(m_searchBox, 0, wxALL | wxEXPAND, 5);
+    m_resultLabel = new wxStaticText(m_searchPage, wxID_ANY, "Search Result");
+    searchSizer->Add(m_resultLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
+    m_resultList = new wxListCtrl(m_searchPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    searchSizer->Add(m_resultList, 1, wxALL | wxEXPAND, 5);
+    auto* searchButtons = new wxBoxSizer(wxHORIZONTAL);
+    searchButtons->AddStretchSpacer();
+    m_addSelectedButton = new wxButton(m_searchPage, wxID_ANY, T("确定"));
+    searchButtons->Add(m_addSelectedButton, 0, wxALL, 5);
+    m_searchCancelButton = new wxButton(m_searchPage, wxID_ANY, T("取消"));
+    searchButtons->Add(m_searchCancelButton, 0, wxALL, 5);
+    searchButtons->AddStretchSpacer();
+    searchSizer->Add(searchButtons, 0, wxEXPAND);
+    m_searchPage->SetSizer(searchSizer);
+    m_notebook->AddPage(m_searchPage, T("搜索添加"), true);
+
+    // ---- 手动添加 ----
+    m_manualPage = new wxPanel(m_notebook, wxID_ANY);
+    auto* manualSizer = new wxBoxSizer(wxVERTICAL);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, m_manualPage, T("输入代码"));
+    group->SetMinSize(wxSize(-1, 100));
+    wxStaticBox* box = group->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("股票代码:")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    m_codeText = new NumberTextCtrl(box, wxSize(120, -1), wxTE_PROCESS_ENTER);
+    grid->Add(m_codeText, 0, wxALL, 5);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("所属市场")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    const wxString markets[] = {T("上海证券交易所"), T("深证证券交易所")};
+    m_marketChoice = new wxChoice(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, markets);
+    // 120 pixels wide, or wider where the theme needs more to show a whole exchange name.
+    m_marketChoice->SetMinSize(wxSize(std::max(120, m_marketChoice->GetBestSize().x), -1));
+    m_marketChoice->SetSelection(0);
+    grid->Add(m_marketChoice, 0, wxALL, 5);
+    group->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
+    manualSizer->Add(group, 0, wxALL | wxEXPAND, 5);
+    m_errorLabel = new wxStaticText(m_manualPage, wxID_ANY, "Error Message");
+    m_errorLabel->SetForegroundColour(wxColour(255, 0, 0));
+    manualSizer->Add(m_errorLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+    manualSizer->AddStretchSpacer();
+    auto* manualButtons = new wxBoxSizer(wxHORIZONTAL);
+    manualButtons->AddStretchSpacer();
+    m_manualAddButton = new wxButton(m_manualPage, wxID_ANY, T("确定"));
+    manualButtons->Add(m_manualAddButton, 0, wxALL, 5);
+    m_manualCancelButton = new wxButton(m_manualPage, wxID_ANY, T("取消"));
+    manualButtons->Add(m_manualCancelButton, 0, wxALL, 5);
+    manualButtons->AddStretchSpacer();
+    manualSizer->Add(manualButtons, 0, wxEXPAND);
+    m_manualPage->SetSizer(manualSizer);
+    m_notebook->AddPage(m_manualPage, T("手动添加"), false);
+
+    sizer->Add(m_notebook, 1, wxEXPAND);
+    SetSizer(sizer);
+    GrowToFit(this);
+    Layout();
+    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+
+    Bind(wxEVT_CLOSE_WINDOW, &FrameAddStock::OnClose, this);
+    m_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &FrameAddStock::OnPageChanged, this);
+    m_searchBox->Bind(wxEVT_SEARCH, &FrameAddStock::OnSearch, this);
+    m_resultList->Bind(wxEVT_LIST_ITEM_DESELECTED, &FrameAddStock::OnResultDeselected, this);
+    m_resultList->Bind(wxEVT_LIST_ITEM_SELECTED, &FrameAddStock::OnResultSelected, this);
+    m_addSelectedButton->Bind(wxEVT_BUTTON, &FrameAddStock::OnAddSelectedClick, this);
+    m_searchCancelButton->Bind(wxEVT_BUTTON, &FrameAddStock::OnCancelClick, this);
+    m_manualAddButton->Bind(wxEVT_BUTTON, &FrameAddStock::OnManualAddClick, this);
+    m_manualCancelButton->Bind(wxEVT_BUTTON, &FrameAddStock::OnCancelClick, this);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class NumberTextCtrl;
+class StockInfoGroup;
+class wxButton;
+
+// Layout of the cost dialog: the stock's quote summary, the cost field and the three buttons.
+// One virtual handler per event, each letting it go on.
+class FrameCost : public wxDialog {
+public:
+    FrameCost(wxWindow* parent, wxWindowID id = wxID_ANY,
+              const wxString& title = wxString::FromUTF8("股票成本"), const wxPoint& pos = wxDefaultPosition,
+              const wxSize& size = wxSize(370, 230), long style = wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
+
+protected:
+    virtual void OnInitDialog(wxInitDialogEvent& event) { event.Skip(); }
+    virtual void OnDeleteCostClick(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnSetCostClick(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnCloseClick(wxCommandEvent& event) { event.Skip(); }
+
+    StockInfoGroup* m_stockInfo = nullptr;
+    NumberTextCtrl* m_costText = nullptr;
+    wxButton* m_deleteCostButton = nullptr;
+    wxButton* m_setCostButton = nullptr;
+    wxButton* m_closeButton = nullptr;
+};
