@@ -1,6 +1,8 @@
 // The main window's menus and the stock commands they run.
 #include "app/settings.h"
 #include "platform/url_opener.h"
+#include "ui/dialogs/form_about.h"
+#include "ui/dialogs/form_option.h"
 #include "ui/main/app_icon.h"
 #include "ui/main/form_main.h"
 
@@ -46,6 +48,12 @@ wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = 
 }
 
 const wxString kAddHint = wxString::FromUTF8("右击此处添加股票");
+
+// The options dialog for one modal run, on the given page; its result is not needed.
+void ShowOptionsDialog(wxWindow* parent, int page) {
+    FormOption dialog(parent, page, T("设置"), wxSize(500, 400));
+    dialog.ShowModal();
+}
 
 } // namespace
 
@@ -144,7 +152,7 @@ void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
 }
 
 void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
-    // Opens the options dialog on its network page once that dialog exists.
+    ShowOptionsDialog(this, FormOption::PageNetwork);
 }
 
 void FormMain::OnListKillFocus(wxFocusEvent& event) {
@@ -194,6 +202,9 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kLinkStockstar:
         OpenStockPage(static_cast<StockSite>(event.GetId() - kLinkSina));
         break;
+    case kOptions:
+        ShowOptionsDialog(this, FormOption::PageGeneral);
+        break;
     case kRefresh:
         StartRefresh(true);
         break;
@@ -203,10 +214,15 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kNewIssues:
         OpenUrl(MakerPageUrl("/ipo"));
         break;
+    case kAbout: {
+        FormAbout about(this);
+        about.ShowModal();
+        break;
+    }
     case kExit:
         Close(true);
         break;
-    default: // the cost, alert, options and About dialogs are wired where they are built
+    default: // the cost and alert dialogs are wired where they are built
         break;
     }
 }
