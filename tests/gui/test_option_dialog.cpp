@@ -15,6 +15,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -420,4 +421,34 @@ TEST_F(OptionDialog, HelpLinksShowTheirMessage) {
         EXPECT_EQ(seen.caption, "Tickora");
         EXPECT_TRUE(seen.style & wxICON_INFORMATION);
     }
+}
+
+// Real clicks: the "+" of the spin beside "早盘时间: 从" steps the minutes the caret is in, and the
+// keyboard stays in the time field.
+TEST_F(OptionDialog, ClickingThePlusOfATimeSpinStepsTheCaretsSegment) {
+    Open("", FormOption::PageDataSource);
+    dialog_->Show();
+    auto* field = C<TimeTextCtrl>("MFrom");
+    auto* spin = C<wxSpinButton>("MFromSpin");
+    ASSERT_TRUE(WaitFor([&] { return spin->IsShownOnScreen() && spin->GetScreenRect().GetWidth() > 20; }));
+    Pump(300);
+    wxUIActionSimulator sim;
+    const wxRect f = field->GetScreenRect();
+    sim.MouseMove(f.GetLeft() + f.GetWidth() / 2, f.GetTop() + f.GetHeight() / 2);
+    Pump(100);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == field; }));
+    Pump(200);
+    field->SetInsertionPoint(4); // the minutes
+
+    // GTK puts "-" and "+" side by side; "+" is the right half.
+    const wxRect r = spin->GetScreenRect();
+    sim.MouseMove(r.GetRight() - r.GetWidth() / 4, r.GetTop() + r.GetHeight() / 2);
+    Pump(100);
+    sim.MouseClick();
+    EXPECT_TRUE(WaitFor([&] { return field->GetValue() == "09:21:00"; })) << field->GetValue();
+    EXPECT_EQ(wxWindow::FindFocus(), field);
+    Pump(300);
+    EXPECT_EQ(field->GetValue(), "09:21:00");
+    dialog_->Hide();
 }
