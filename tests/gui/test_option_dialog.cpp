@@ -11,7 +11,9 @@
 
 #include <wx/clrpicker.h>
 #include <wx/hyperlink.h>
+#include <wx/listbook.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
@@ -450,5 +452,29 @@ TEST_F(OptionDialog, ClickingThePlusOfATimeSpinStepsTheCaretsSegment) {
     EXPECT_EQ(wxWindow::FindFocus(), field);
     Pump(300);
     EXPECT_EQ(field->GetValue(), "09:21:00");
+    dialog_->Hide();
+}
+
+// Under the real theme every page's controls fit the 500 × 400 dialog: nothing is cut.
+TEST_F(OptionDialog, EveryPageFitsTheDialog) {
+    Open();
+    dialog_->Show();
+    Pump(200);
+    EXPECT_EQ(dialog_->GetSize(), wxSize(500, 400));
+    wxListbook* book = nullptr;
+    for (wxWindow* child : dialog_->GetChildren())
+        if (auto* b = dynamic_cast<wxListbook*>(child))
+            book = b;
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->GetPageCount(), 5u);
+    for (size_t i = 0; i < book->GetPageCount(); ++i) {
+        book->SetSelection(i);
+        Pump(50);
+        wxWindow* page = book->GetPage(i);
+        const wxSize need = page->GetSizer()->GetMinSize();
+        const wxSize have = page->GetClientSize();
+        EXPECT_LE(need.x, have.x) << book->GetPageText(i);
+        EXPECT_LE(need.y, have.y) << book->GetPageText(i);
+    }
     dialog_->Hide();
 }
