@@ -2,6 +2,8 @@
 #include "app/settings.h"
 #include "platform/url_opener.h"
 #include "ui/dialogs/form_add_stock.h"
+#include "ui/dialogs/form_about.h"
+#include "ui/dialogs/form_option.h"
 #include "ui/main/app_icon.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
@@ -49,6 +51,12 @@ wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = 
 }
 
 const wxString kAddHint = wxString::FromUTF8("右击此处添加股票");
+
+// The options dialog for one modal run, on the given page; its result is not needed.
+void ShowOptionsDialog(wxWindow* parent, int page) {
+    FormOption dialog(parent, page, T("设置"), wxSize(500, 400));
+    dialog.ShowModal();
+}
 
 } // namespace
 
@@ -147,7 +155,7 @@ void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
 }
 
 void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
-    // Opens the options dialog on its network page once that dialog exists.
+    ShowOptionsDialog(this, FormOption::PageNetwork);
 }
 
 void FormMain::OnListKillFocus(wxFocusEvent& event) {
@@ -203,6 +211,9 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kLinkStockstar:
         OpenStockPage(static_cast<StockSite>(event.GetId() - kLinkSina));
         break;
+    case kOptions:
+        ShowOptionsDialog(this, FormOption::PageGeneral);
+        break;
     case kRefresh:
         StartRefresh(true);
         break;
@@ -212,10 +223,15 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     case kNewIssues:
         OpenUrl(MakerPageUrl("/ipo"));
         break;
+    case kAbout: {
+        FormAbout about(this);
+        about.ShowModal();
+        break;
+    }
     case kExit:
         Close(true);
         break;
-    default: // the options and About dialogs are wired where they are built
+    default:
         break;
     }
 }

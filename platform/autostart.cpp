@@ -1,0 +1,81 @@
+#include "platform/autostart.h"
+
+#include "platform/user_folders.h"
+#include "ui/logic/desktop_entry.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string AutostartFolder() {
+    return ConfigFolder() + "/autostart";
+}
+
+// The full path of the running program, of any length; empty when it cannot be read.
+std::string ExecutablePath() {
+    std::vector<char> buf(256);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0)
+            return {};
+        if (static_cast<size_t>(n) < buf.size())
+            return std::string(buf.data(), static_cast<size_t>(n));
+        buf.resize(buf.size() * 2);
+    }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file in the same folder, flushed, then renamed over the entry: a session starting
+// meanwhile sees the old entry or the new one, never half of one.
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0644);
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string AutostartEntryPath() {
+    return AutostartFolder() + "/Tickora.desktop";
+}
+
+bool SetAutoRun(bool on) {
+    if (!on) {
+        ::unlink(AutostartEntryPath().c_str()); // nothing to remove is fine too
+        return true;
+    }
+    const auto text = AutostartEntryText(ExecutablePath());
+    if (!text)
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(AutostartFolder(), ec);
+    if (ec)
+        return false;
+    return WriteFileAtomically(AutostartEntryPath(), *text);
+}
