@@ -10,6 +10,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick fonts-noto-cjk xauth
     locales dbus-x11 procps curl ccache openbox
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
