@@ -6,6 +6,7 @@ include(GNUInstallDirs)
 
 # The one application id: names the desktop entry, the icon and the AppStream component.
 set(TICKORA_APP_ID "com.velmora.tickora" CACHE STRING "Reverse-DNS application id")
+# docs/screenshots/main.png as published on the maker's site.
 set(TICKORA_SCREENSHOT_URL "https://${TICKORA_MAKER_HOST}/tickora/screenshots/main.png"
     CACHE STRING "Where software centres fetch the AppStream screenshot")
 set(TICKORA_ICON_SIZES 16 32 48 64 128 256)
@@ -13,9 +14,6 @@ set(TICKORA_ICON_SIZES 16 32 48 64 128 256)
 set(TICKORA_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(TICKORA_DESKTOP_FILE ${TICKORA_PACKAGING_DIR}/${TICKORA_APP_ID}.desktop)
 set(TICKORA_METAINFO_FILE ${TICKORA_PACKAGING_DIR}/${TICKORA_APP_ID}.metainfo.xml)
-# The screenshot's size as shown in the README.
-set(TICKORA_SCREENSHOT_WIDTH 300)
-set(TICKORA_SCREENSHOT_HEIGHT 520)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/tickora.desktop.in ${TICKORA_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/tickora.metainfo.xml.in ${TICKORA_METAINFO_FILE} @ONLY)
 

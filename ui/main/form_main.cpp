@@ -8,6 +8,7 @@
 #include "ui/logic/refresh_rule.h"
 #include "ui/main/app_events.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/default_layout.h"
 #include "ui/main/price_colour.h"
 
 #include <wx/menu.h>
@@ -45,6 +46,7 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     for (int i = 0; i < 5; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
     m_quoteList->SetColumnWidth(0, 0);
+    FitDefaultLayout(*this, *m_quoteList);
 
     SetTransparent(static_cast<wxByte>(std::clamp(settings.GetTransparent(), 0, 255)));
     ApplyDisplaySettings();
