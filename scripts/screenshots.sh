@@ -10,7 +10,8 @@ ROOT=$(pwd)
 OUT="$ROOT/docs/screenshots"
 BUILD="$ROOT/build"
 
-# ---- the windows: one line each, "name  how-to-open  [keys pressed before the picture]" ----
+# ---- the windows: one line each, "name  how-to-open  [steps before the picture]" ----
+# A step is a key for xdotool (Down, ctrl+Tab) or click:X,Y inside the window.
 #   main               the main window with its rows
 #   menu:list          the list's pop-up menu (right click on a row)
 #   menu:options       the options menu (the "设置" link)
@@ -28,9 +29,9 @@ WINDOWS=(
     "add_stock          list:4"
     "alarm_popup        alarm"
     "options_general    options:1"
-    "options_datasource options:1 ctrl+Page_Down"
-    "options_display    options:1 ctrl+Page_Down ctrl+Page_Down"
-    "options_shortcuts  options:1 ctrl+Page_Down ctrl+Page_Down ctrl+Page_Down"
+    "options_datasource options:1 click:40,20 Down"
+    "options_display    options:1 click:40,20 Down Down"
+    "options_shortcuts  options:1 click:40,20 Down Down Down"
     "options_network    link:adjust"
     "about              options:5"
 )
@@ -184,9 +185,15 @@ shoot() { # name how [keys...]
         return
     fi
     sleep 1
-    local key
-    for key in "$@"; do
-        xdotool key --window "$win" "$key"
+    # Without a window manager the keyboard follows the pointer: keep it on the window.
+    local step
+    for step in "$@"; do
+        case "$step" in
+        click:*)
+            IFS=, read -r cx cy <<<"${step#click:}"
+            xdotool mousemove --window "$win" "$cx" "$cy" click 1 ;;
+        *) xdotool mousemove --window "$win" 1 1 key "$step" ;;
+        esac
         sleep 0.4
     done
     import -window "$win" "$file"
