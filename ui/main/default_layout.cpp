@@ -9,7 +9,7 @@
 
 #include <array>
 
-void FitDefaultLayout(wxFrame& frame, wxListCtrl& list) {
+int FitDefaultLayout(wxFrame& frame, wxListCtrl& list) {
     Settings& s = Settings::Instance();
     struct Column {
         const char* widthKey;
@@ -42,6 +42,6 @@ void FitDefaultLayout(wxFrame& frame, wxListCtrl& list) {
         const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &list);
         const int width = FitWindowWidth(s.GetWidth(), shownWidths, scrollBar, frameExtra);
         s.SetLayoutDefault("Width", width);
-        frame.SetSize(width, frame.GetSize().y);
     }
+    return s.GetWidth();
 }

@@ -46,7 +46,9 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     for (int i = 0; i < 5; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
     m_quoteList->SetColumnWidth(0, 0);
-    FitDefaultLayout(*this, *m_quoteList);
+    // A first run may want a wider window than the designed one: placed at that width instead.
+    if (const int width = FitDefaultLayout(*this, *m_quoteList); width != size.x)
+        placer_.PlaceAt(FitToDisplays(wxRect(pos, wxSize(width, size.y))));
 
     SetTransparent(static_cast<wxByte>(std::clamp(settings.GetTransparent(), 0, 255)));
     ApplyDisplaySettings();
