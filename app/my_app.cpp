@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 
+#include "app/command_line.h"
 #include "app/settings.h"
 #include "app/settings_paths.h"
 #include "app/version_check.h"
@@ -40,6 +41,10 @@ long MainWindowStyle(bool noBorder, bool alwaysTop) {
     else
         style |= wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
     return style;
+}
+
+void MyApp::OnInitCmdLine(wxCmdLineParser& parser) {
+    DescribeCommandLine(parser);
 }
 
 bool MyApp::OnInit() {

@@ -13,6 +13,7 @@ class MyApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
 
     FormMain* GetMainWindow() const { return mainWindow_; }
 

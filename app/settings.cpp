@@ -5,6 +5,7 @@
 #include "market/quote_format.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -175,6 +176,22 @@ wxDateTime Settings::LFromToday() const {
 }
 wxDateTime Settings::LToToday() const {
     return TimeOnDay(wxDateTime::Today(), GetLTo());
+}
+
+bool Settings::IsLayoutKeyStored(const char* key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ini_.Read("UI", key).has_value();
+}
+
+void Settings::SetLayoutDefault(const char* key, int value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ini_.Read("UI", key).has_value())
+        return;
+#define TICKORA_SET_DEFAULT(section, name, def)                                                              \
+    if (std::strcmp(key, #name) == 0)                                                                        \
+        m_##name = value;
+    TICKORA_MAIN_LAYOUT_KEYS(TICKORA_SET_DEFAULT)
+#undef TICKORA_SET_DEFAULT
 }
 
 void Settings::SaveMainWindowLayout(const MainWindowLayout& layout) {

@@ -86,12 +86,20 @@ public:
     // The same for a given day (the refresh rule and tests use it).
     static wxDateTime TimeOnDay(const wxDateTime& day, const wxString& hhmmss);
 
+    // Whether the settings file held this key of the "UI" section when it was loaded.
+    bool IsLayoutKeyStored(const char* key) const;
+    // For a main window layout key the file did not hold: replaces its default with one measured at
+    // run time (column widths that fit the list's font). A stored key keeps its value. The layout
+    // saver compares against this default, so closing an untouched window still writes nothing.
+    void SetLayoutDefault(const char* key, int value);
+
     // Write each geometry key only when it differs from the value loaded at start-up.
     void SaveMainWindowLayout(const MainWindowLayout& layout);
     void SaveDetailWindowLayout(const DetailWindowLayout& layout);
 
+    // The project's version (1.0.1.4), set once in CMakeLists.txt.
     wxString GetVersion() const {
-        return "1.0.1.4";
+        return TICKORA_VERSION;
     }
     wxString GetLatestVersion() const;
     void SetLatestVersion(const wxString& value);

@@ -9,7 +9,8 @@ PACKAGES=(
     libkeybinder-3.0-dev libcpp-httplib-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick fonts-noto-cjk xauth
-    locales dbus-x11 procps curl ccache openbox desktop-file-utils
+    locales dbus-x11 procps curl ccache openbox
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "ui/main/app_events.h"
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
@@ -33,10 +34,45 @@ TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
         EXPECT_EQ(list->GetItemTextColour(row), expected) << row << " " << change;
         EXPECT_EQ(Cell(list, row, 3).AfterFirst('.').length() >= 2, true) << Cell(list, row, 3);
     }
-    // The default list carries no hint; columns as stored.
+    // No width stored: every row's text fits its column (the cell draws in the width less 8).
     EXPECT_EQ(list->GetColumnWidth(0), 0);
-    EXPECT_EQ(list->GetColumnWidth(1), 55);
-    EXPECT_EQ(list->GetColumnWidth(3), 60);
+    for (long row = 0; row < 4; ++row)
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_LE(list->GetTextExtent(Cell(list, row, column)).x, list->GetColumnWidth(column) - 8)
+                << Cell(list, row, column);
+}
+
+TEST_F(MainWindow, FirstRunWidthsFitTheListFontAndStoredWidthsStay) {
+    Open("[UI]\nPriceWidth=33\n");
+    wxListCtrl* list = frame_->GetQuoteList();
+    const char* const samples[] = {"000000", "上证指数", "9999.999", "-10.00"};
+    for (int column : {1, 2, 4})
+        EXPECT_LE(list->GetTextExtent(wxString::FromUTF8(samples[column - 1])).x,
+                  list->GetColumnWidth(column) - 8)
+            << column;
+    EXPECT_GE(list->GetColumnWidth(1), 55); // never narrower than designed
+    EXPECT_EQ(list->GetColumnWidth(3), 33);
+    // The window shows every column beside the scroll bar.
+    int columns = 0;
+    for (int column = 1; column <= 4; ++column)
+        columns += list->GetColumnWidth(column);
+    EXPECT_GE(frame_->GetClientSize().x, columns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list));
+    EXPECT_GE(frame_->GetSize().x, 280);
+
+    // Closing the untouched window writes no width: the measured ones are defaults.
+    frame_->Close(true);
+    frame_ = nullptr;
+    Pump(50);
+    const std::string text = home_.Read("Tickora.ini");
+    for (const char* key : {"CodeWidth=", "NameWidth=", "PercWidth=", "\nWidth="})
+        EXPECT_EQ(text.find(key), std::string::npos) << key << " in " << text;
+    EXPECT_NE(text.find("PriceWidth=33\n"), std::string::npos) << text;
+}
+
+TEST_F(MainWindow, StoredWindowWidthStays) {
+    Open("[UI]\nWidth=200\nCodeWidth=90\n");
+    EXPECT_EQ(frame_->GetSize().x, 200);
+    EXPECT_EQ(frame_->GetQuoteList()->GetColumnWidth(1), 90);
 }
 
 TEST_F(MainWindow, DefaultListHasTheAddHint) {
@@ -85,7 +121,8 @@ TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
     const int interval = frame_->GetRefreshTimer().GetInterval();
     wxCommandEvent applied(EVT_OPTIONS_APPLIED);
     frame_->GetEventHandler()->ProcessEvent(applied);
-    EXPECT_EQ(list->GetColumnWidth(3), 60);
+    EXPECT_EQ(list->GetColumnWidth(3), s.GetPriceWidth());
+    EXPECT_GE(list->GetColumnWidth(3), 60);
     EXPECT_TRUE(list->HasFlag(wxLC_NO_HEADER));
     for (long row = 0; row < 3; ++row)
         EXPECT_EQ(list->GetItemTextColour(row), wxColour(0, 128, 0));

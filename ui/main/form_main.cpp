@@ -10,6 +10,7 @@
 #include "ui/logic/refresh_rule.h"
 #include "ui/main/app_events.h"
 #include "ui/main/app_icon.h"
+#include "ui/main/default_layout.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/my_text_drop_target.h"
 #include "ui/main/price_colour.h"
@@ -52,6 +53,9 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     for (int i = 0; i < 5; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
     m_quoteList->SetColumnWidth(0, 0);
+    // A first run may want a wider window than the designed one: placed at that width instead.
+    if (const int width = FitDefaultLayout(*this, *m_quoteList); width != size.x)
+        placer_.PlaceAt(FitToDisplays(wxRect(pos, wxSize(width, size.y))));
 
     SetTransparent(static_cast<wxByte>(std::clamp(settings.GetTransparent(), 0, 255)));
     ApplyDisplaySettings();

@@ -1,0 +1,66 @@
+#include "app/command_line.h"
+
+#include <wx/cmdline.h>
+#include <wx/msgout.h>
+
+#include <cstring>
+
+namespace {
+
+// Collects what the parser would print (its error messages) instead of writing it out.
+class CollectingOutput : public wxMessageOutput {
+public:
+    void Output(const wxString& text) override {
+        collected += text;
+        if (!collected.EndsWith("\n"))
+            collected += "\n";
+    }
+    wxString collected;
+};
+
+bool AsksForInfo(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void DescribeCommandLine(wxCmdLineParser& parser) {
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch("v", "verbose", "generate verbose log messages");
+    parser.AddLongSwitch("version", "print the version and exit");
+    parser.SetLogo(wxString::Format(
+        "Tickora %s: a desktop stock ticker for Shanghai and Shenzhen shares.\n"
+        "Settings: Tickora.ini beside the program if there is one, else ~/Documents/Velmora/Tickora.ini.",
+        TICKORA_VERSION));
+}
+
+std::optional<CommandLineAnswer> AnswerInfoOptions(int argc, char** argv) {
+    if (!AsksForInfo(argc, argv))
+        return std::nullopt;
+
+    wxCmdLineParser parser(argc, argv);
+    DescribeCommandLine(parser);
+    CollectingOutput output;
+    wxMessageOutput* previous = wxMessageOutput::Set(&output);
+    const int result = parser.Parse(false);
+    wxMessageOutput::Set(previous);
+
+    CommandLineAnswer answer;
+    if (result == -1) {
+        answer.text = parser.GetUsageString().utf8_string();
+    } else if (result != 0) {
+        answer.text = (output.collected + parser.GetUsageString()).utf8_string();
+        answer.toStderr = true;
+        answer.exitCode = 2;
+    } else {
+        answer.text = wxString::Format("Tickora %s\n", TICKORA_VERSION).utf8_string();
+    }
+    return answer;
+}

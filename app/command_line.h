@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class wxCmdLineParser;
+
+// The options Tickora understands: the toolkit's usual help and verbose switches and --version.
+void DescribeCommandLine(wxCmdLineParser& parser);
+
+// What to print for a command line that only asks for information, and the exit status.
+struct CommandLineAnswer {
+    std::string text;
+    bool toStderr = false;
+    int exitCode = 0;
+};
+
+// Answers --help and --version before the program opens its display, so that both work where
+// there is none. Any other command line gives nothing: it is parsed later, with the display open
+// (the toolkit's own options such as --display are taken out of it first).
+std::optional<CommandLineAnswer> AnswerInfoOptions(int argc, char** argv);
