@@ -62,7 +62,9 @@ TEST_F(AlarmPopup, FiringRemovesTheConditionAndOpensAPopupAtTheLowerRight) {
     EXPECT_EQ(popup->GetMinutes()->GetMax(), 40000);
     const wxRect screen = wxDisplay().GetGeometry();
     const wxSize size = popup->GetSize();
+    ASSERT_TRUE(WaitFor([&] { return popup->GetPlacer().HasSettled(); }));
     EXPECT_EQ(popup->GetPosition(), wxPoint(screen.width - size.x, screen.height - size.y));
+    EXPECT_EQ(popup->GetPlacer().SettledRect(), popup->GetRect());
 }
 
 TEST_F(AlarmPopup, TwoFiringsGiveTwoPopupsAtTheSamePlace) {
@@ -72,6 +74,8 @@ TEST_F(AlarmPopup, TwoFiringsGiveTwoPopupsAtTheSamePlace) {
     ASSERT_TRUE(WaitFor([] { return Popups().size() == 2; }));
     Pump(200);
     const auto popups = Popups();
+    ASSERT_TRUE(
+        WaitFor([&] { return popups[0]->GetPlacer().HasSettled() && popups[1]->GetPlacer().HasSettled(); }));
     EXPECT_EQ(popups[0]->GetPosition(), popups[1]->GetPosition());
     std::set<wxString> texts{popups[0]->GetConditionText()->GetLabel(),
                              popups[1]->GetConditionText()->GetLabel()};

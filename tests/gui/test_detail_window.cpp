@@ -51,9 +51,11 @@ protected:
     void Select(long row) {
         frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
+    // Shows the row's stock and waits until the window is placed: a move before that is undone.
     void ShowRow(long row) {
         Select(row);
         frame_->ShowDetailsCommand();
+        ASSERT_TRUE(WaitFor([&] { return detail_->GetPlacer().HasSettled(); }));
     }
     wxString Value(int row) const { return detail_->GetOverviewValue(row)->GetLabel(); }
     wxString Extra(int row) const { return detail_->GetOverviewExtra(row)->GetLabel(); }
@@ -225,6 +227,26 @@ TEST_F(DetailWindow, BorderlessHasTheCloseLink) {
 
 TEST_F(DetailWindow, GeometryIsSavedOnlyWhenItWasShown) {
     OpenWithQuotes();
+    frame_->Close(true);
+    frame_ = nullptr;
+    Pump(50);
+    EXPECT_EQ(home_.Read("Tickora.ini").find("DetailForm"), std::string::npos);
+}
+
+TEST_F(DetailWindow, OpensAtTheStoredPlaceWhereverItWasBeforeShowing) {
+    OpenWithQuotes(std::string(kTwo) +
+                   "[UI]\nDetailFormX=640\nDetailFormY=180\nDetailFormWidth=290\nDetailFormHeight=520\n");
+    // Elsewhere before it is first shown, as a window manager may put it.
+    detail_->Move(20, 30);
+    ShowRow(0);
+    EXPECT_EQ(detail_->GetRect(), wxRect(640, 180, 290, 520));
+    EXPECT_EQ(detail_->GetPlacer().SettledRect(), wxRect(640, 180, 290, 520));
+    EXPECT_FALSE(detail_->GetPlacer().MovedSinceSettled());
+}
+
+TEST_F(DetailWindow, ShownButUntouchedWithoutStoredKeysWritesNone) {
+    OpenWithQuotes();
+    ShowRow(0);
     frame_->Close(true);
     frame_ = nullptr;
     Pump(50);

@@ -153,10 +153,10 @@ TEST_F(WindowBehaviours, AlertsRefreshWhileDockedSoARevealAddsNone) {
 }
 
 TEST_F(WindowBehaviours, TheDetailWindowHidesOnItsOwnWhileShown) {
-    OpenAndSettle(kFive);
+    // Stored near the left edge; not shown: nothing happens to it.
+    OpenAndSettle(std::string(kFive) + "DetailFormX=10\nDetailFormY=600\n");
     Settings& s = Settings::Instance();
     FormDetail* detail = frame_->GetDetailWindow();
-    detail->Move(10, 600); // near the left edge; not shown: nothing happens to it
     mouse_.MouseMove(800, 500);
     Pump(400);
     EXPECT_EQ(detail->GetPosition(), wxPoint(10, 600));

@@ -22,10 +22,11 @@ void FormNotificationAlarm::SetAlarm(const StockCode& code, const AlertCondition
 void FormNotificationAlarm::OnInitDialog(wxInitDialogEvent&) {
     SetIcon(BellIcon());
     // Lower-right corner of the primary screen's whole area (it may cover a panel); every popup
-    // goes to the same place, the newest on top.
+    // goes to the same place, the newest on top. Placed again after mapping when a window manager
+    // put it somewhere else.
     const wxRect screen = wxDisplay().GetGeometry();
     const wxSize size = GetSize();
-    Move(screen.GetRight() + 1 - size.x, screen.GetBottom() + 1 - size.y);
+    placer_.PlaceAt(wxRect(wxPoint(screen.GetRight() + 1 - size.x, screen.GetBottom() + 1 - size.y), size));
 
     const auto quote = FindQuote(QuoteStore::Instance().GetQuotes(), code_);
     if (!quote) {

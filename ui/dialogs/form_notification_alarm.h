@@ -2,6 +2,7 @@
 
 #include "app/stock_records.h"
 #include "ui/dialogs/frame_notification_alarm.h"
+#include "ui/main/window_placer.h"
 
 #include <wx/button.h>
 #include <wx/spinctrl.h>
@@ -24,6 +25,7 @@ public:
     wxButton* GetNotTodayButton() const { return m_notTodayButton; }
     wxSpinCtrl* GetMinutes() const { return m_minutes; }
     wxButton* GetRemindLaterButton() const { return m_remindLaterButton; }
+    const WindowPlacer& GetPlacer() const { return placer_; }
 
 private:
     void OnInitDialog(wxInitDialogEvent& event) override;
@@ -38,4 +40,5 @@ private:
     StockCode code_;
     AlertCondition condition_;
     wxString text_;
+    WindowPlacer placer_{this};
 };

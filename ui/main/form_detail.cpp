@@ -36,8 +36,9 @@ void SetText(wxStaticText* cell, const wxString& text) {
 FormDetail::FormDetail(wxWindow* parent, long style)
     : FrameDetail(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 500), style) {
     Settings& s = Settings::Instance();
-    SetSize(s.GetDetailFormWidth(), s.GetDetailFormHeight());
-    SetPosition(wxPoint(s.GetDetailFormX(), s.GetDetailFormY()));
+    // At the stored place once it is first shown, even where a window manager places it itself.
+    placer_.PlaceAt(FitToDisplays(
+        wxRect(s.GetDetailFormX(), s.GetDetailFormY(), s.GetDetailFormWidth(), s.GetDetailFormHeight())));
     SetIcon(AppIcon());
     // Without a border there is no close box: the link takes its place.
     m_closeLink->Show(!(style & wxCAPTION));
@@ -132,7 +133,9 @@ void FormDetail::ApplyBackground() {
 }
 
 void FormDetail::SaveLayout() {
-    if (!everShown_)
+    // A window manager's placement, or our bringing back of a window lost off-screen, is not the
+    // user's choice: only a move or resize after the window settled is written.
+    if (!everShown_ || !placer_.MovedSinceSettled())
         return;
     const wxRect r = GetRect();
     DetailWindowLayout layout;

@@ -2,6 +2,7 @@
 
 #include "app/stock_records.h"
 #include "ui/main/frame_detail.h"
+#include "ui/main/window_placer.h"
 
 #include <wx/panel.h>
 
@@ -24,11 +25,13 @@ public:
     void SetStatus(const wxString& text, const wxColour& colour);
     // The "Background" colour on the outer panel and the notebook.
     void ApplyBackground();
-    // Stores the geometry in the Detail keys; a window never shown writes nothing.
+    // Stores the geometry in the Detail keys when the user moved or resized the window (edge
+    // hiding included); a window never shown, or left where it was placed, writes nothing.
     void SaveLayout();
 
     const StockCode& GetCode() const { return code_; }
     bool IsDragging() const { return dragging_; }
+    const WindowPlacer& GetPlacer() const { return placer_; }
 
     enum OverviewRow { PrevClose, Open, High, Low, Price, Amount, Cost };
     wxStaticText* GetOverviewValue(int row) const { return m_overviewValue[row]; }
@@ -54,4 +57,5 @@ private:
     wxPoint dragOffset_;
     bool dragging_ = false;
     bool everShown_ = false;
+    WindowPlacer placer_{this};
 };

@@ -147,9 +147,11 @@ void FormMain::OnEdgeTimer(wxTimerEvent&) {
     Settings& s = Settings::Instance();
     if (closing_ || !s.GetAutoDock())
         return;
-    // A window hidden with the hotkey is not at an edge: it stays as it is.
-    const bool main = IsShown() && mainDocker_.Step(this, s.mainDocked);
-    const bool detail = detail_ && detail_->IsShown() && detailDocker_.Step(detail_, s.detailDocked);
+    // A window hidden with the hotkey is not at an edge: it stays as it is. A window still being
+    // placed is left to its placer, which would undo the edge's move.
+    const bool main = IsShown() && placer_.HasSettled() && mainDocker_.Step(this, s.mainDocked);
+    const bool detail = detail_ && detail_->IsShown() && detail_->GetPlacer().HasSettled() &&
+                        detailDocker_.Step(detail_, s.detailDocked);
     if (EdgeTickWantsRefresh(main, detail, s.GetEnableAlarm() && !s.GetAlertRecords().empty()))
         StartRefresh(true);
 }
