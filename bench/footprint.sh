@@ -134,7 +134,7 @@ stop "$PID"
 GUI_CSV=$("$BUILD/bench/gui_bench_quote_list" --benchmark_min_time="$GUI_MIN_TIME" --benchmark_format=csv 2>>"$BENCH_HOME/out.log" |
     grep '^"BM_UpdateQuoteList/' || true)
 gui_figure() {
-    echo "$GUI_CSV" | awk -F, -v rows="$1" '$1 == "\"BM_UpdateQuoteList/" rows "\"" { printf "%.2f ms (CPU %.2f ms)", $3, $4 }'
+    echo "$GUI_CSV" | awk -F, -v rows="$1" 'index($1, "\"BM_UpdateQuoteList/" rows "/") == 1 { printf "%.2f ms (CPU %.2f ms)", $3, $4 }'
 }
 
 W=(-62 -40)
