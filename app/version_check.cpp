@@ -15,10 +15,10 @@ int VersionNumber(wxString text) {
 
 } // namespace
 
-VersionCheckResult CheckVersion() {
+VersionCheckResult CheckVersion(long timeoutMs) {
     try {
         wxString answer;
-        if (!HttpGet(MakerHost(), "/other/service.aspx?type=version", answer).empty())
+        if (!HttpGet(MakerHost(), "/other/service.aspx?type=version", answer, timeoutMs).empty())
             return VersionCheckResult::GoOn;
         // "display text;version number[;...]"
         const int first = answer.Find(';');

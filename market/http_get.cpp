@@ -27,7 +27,6 @@ constexpr char kLocalAddresses[] = "localhost,127.0.0.1,::1";
 
 // Bounded so that a server that never answers cannot pile up refresh threads or hang start-up.
 constexpr long kConnectTimeoutMs = 10000;
-constexpr long kTotalTimeoutMs = 30000;
 // No quote answer comes near this; a larger one is a broken or hostile server.
 constexpr size_t kMaxBodyBytes = 64u * 1024 * 1024;
 
@@ -40,16 +39,18 @@ bool GlobalInit() {
     return ok;
 }
 
-// TICKORA_HTTP_TIMEOUT_MS shortens the whole-request limit (tests with a silent server).
-long TotalTimeoutMs() {
+// The caller's limit or the default; TICKORA_HTTP_TIMEOUT_MS shortens either (tests with a silent
+// server).
+long TotalTimeoutMs(long requestedMs) {
+    long limit = requestedMs > 0 ? requestedMs : kHttpTimeoutMs;
     const char* value = std::getenv("TICKORA_HTTP_TIMEOUT_MS");
     if (value && *value) {
         char* end = nullptr;
         const long ms = std::strtol(value, &end, 10);
         if (end && *end == '\0' && ms > 0)
-            return ms;
+            limit = std::min(limit, ms);
     }
-    return kTotalTimeoutMs;
+    return limit;
 }
 
 bool IsHostChar(char c) {
@@ -199,7 +200,7 @@ bool ApplyAccessMode(CURL* easy, const NetworkOptions& o) {
     return ok;
 }
 
-wxString Fetch(const wxString& host, const wxString& path, std::string& bytes) {
+wxString Fetch(const wxString& host, const wxString& path, std::string& bytes, long timeoutMs) {
     if (!GlobalInit())
         return Text(kNoSession);
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -214,7 +215,7 @@ wxString Fetch(const wxString& host, const wxString& path, std::string& bytes) {
     if (!BuildTarget(path.ToStdString(wxConvUTF8), target))
         return Text(kNoRequest);
     const std::string url = "http://" + hostText + target;
-    const long totalMs = TotalTimeoutMs();
+    const long totalMs = TotalTimeoutMs(timeoutMs);
 
     bool ok =
         curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
@@ -259,10 +260,10 @@ wxString Fetch(const wxString& host, const wxString& path, std::string& bytes) {
 
 } // namespace
 
-wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& bytes) {
+wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& bytes, long timeoutMs) {
     bytes.clear();
     try {
-        wxString error = Fetch(host, path, bytes);
+        wxString error = Fetch(host, path, bytes, timeoutMs);
         if (!error.empty())
             bytes.clear();
         return error;
@@ -272,10 +273,10 @@ wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& b
     }
 }
 
-wxString HttpGet(const wxString& host, const wxString& path, wxString& body) {
+wxString HttpGet(const wxString& host, const wxString& path, wxString& body, long timeoutMs) {
     body.clear();
     std::string bytes;
-    const wxString error = HttpGetBytes(host, path, bytes);
+    const wxString error = HttpGetBytes(host, path, bytes, timeoutMs);
     if (!error.empty())
         return error;
     try {

@@ -192,6 +192,19 @@ TEST_F(HttpGetTest, SilentServerEndsInBoundedFailure) {
     EXPECT_EQ(silent.Requests().size(), 1u);
 }
 
+TEST_F(HttpGetTest, CallerLimitEndsASilentRequest) {
+    // No environment override: only the caller's limit keeps this from waiting the default 30 s.
+    LocalHttpServer silent([](const LocalRequest&) { return std::nullopt; });
+    S().SetDirectCall(true);
+    wxString body = "stale";
+    EXPECT_EQ(HttpGet(silent.HostPort(), "/", body, 300), U("网络连接失败"));
+    EXPECT_EQ(body, "");
+    std::string bytes = "stale";
+    EXPECT_EQ(HttpGetBytes(silent.HostPort(), "/", bytes, 300), U("网络连接失败"));
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(silent.Requests().size(), 2u);
+}
+
 TEST_F(HttpGetTest, ConnectionFailures) {
     RefusingPort refused;
     S().SetDirectCall(true);

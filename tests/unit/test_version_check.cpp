@@ -1,6 +1,7 @@
 #include "app/settings.h"
 #include "app/version_check.h"
 #include "local_http.h"
+#include "market/http_get.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,19 @@ TEST_F(VersionCheckTest, UnreachableServiceLetsTheProgramStart) {
     env.Set("TICKORA_MAKER_HOST", refused.HostPort());
     EXPECT_EQ(CheckVersion(), VersionCheckResult::GoOn);
     EXPECT_EQ(Settings::Instance().GetLatestVersion(), "before");
+}
+
+TEST_F(VersionCheckTest, SilentServiceEndsWithinItsOwnLimit) {
+    // A maker host that accepts and never answers: the check gives up after its limit and lets
+    // the program start.
+    LocalHttpServer silent([](const LocalRequest&) { return std::nullopt; });
+    env.Set("TICKORA_MAKER_HOST", silent.HostPort());
+    EXPECT_EQ(CheckVersion(300), VersionCheckResult::GoOn);
+    EXPECT_EQ(Settings::Instance().GetLatestVersion(), "before");
+    EXPECT_EQ(silent.Requests().size(), 1u);
+    // Start-up waits a few seconds at most, far less than a quote fetch may take.
+    EXPECT_LE(kVersionCheckTimeoutMs, 5000);
+    EXPECT_LT(kVersionCheckTimeoutMs * 5, kHttpTimeoutMs);
 }
 
 TEST_F(VersionCheckTest, DownloadPageIsOnTheMakersHost) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tickora-marketsim: cannot write the log %s\n", options.logPath.c_str());
         return 1;
     }
-    MarketTable table(options.seedGiven ? options.seed : std::random_device{}());
+    MarketTable table(options.seedGiven ? options.seed : std::random_device{}(), options.extraShares);
     Simulator simulator(table, log, options.fault, options.versionAnswer);
 
     httplib::Server server;

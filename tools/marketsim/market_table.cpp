@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 namespace marketsim {
 
@@ -75,23 +76,35 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
-MarketTable::MarketTable(unsigned seed) : rng_(seed) {
-    for (size_t i = 0; i < std::size(kListings); ++i) {
-        const Listing& l = kListings[i];
+MarketTable::MarketTable(unsigned seed, size_t extraShares) : rng_(seed) {
+    auto add = [this](std::string code, std::string name, StockKind kind, double prevClose) {
         State s;
-        s.listing = i;
-        s.tickScale = ScaleOf(l.kind);
-        s.prevCloseTicks = std::llround(l.prevClose * static_cast<double>(s.tickScale));
-        if (l.kind != StockKind::Suspended) {
+        s.code = std::move(code);
+        s.name = std::move(name);
+        s.kind = kind;
+        s.tickScale = ScaleOf(kind);
+        s.prevCloseTicks = std::llround(prevClose * static_cast<double>(s.tickScale));
+        if (kind != StockKind::Suspended) {
             std::uniform_real_distribution<double> gap(-0.01, 0.01);
             s.openTicks = std::llround(static_cast<double>(s.prevCloseTicks) * (1.0 + gap(rng_)));
             s.priceTicks = s.highTicks = s.lowTicks = s.openTicks;
         }
         states_.push_back(s);
+    };
+    for (const Listing& l : kListings) {
+        add(l.code, l.name, l.kind, l.prevClose);
+    }
+    std::uniform_real_distribution<double> level(3.0, 60.0);
+    for (size_t i = 0; i < extraShares && i < 1000; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "sh%06zu", 603000 + i);
+        std::string name = "模拟";
+        name += std::to_string(i);
+        add(code, name, StockKind::Share, std::round(level(rng_) * 100) / 100);
     }
     for (State& s : states_) {
         // Start as if the session had been trading for a while.
-        if (kListings[s.listing].kind != StockKind::Suspended) {
+        if (s.kind != StockKind::Suspended) {
             AddTrades(s, 300);
         }
         StepOne(s);
@@ -106,7 +119,7 @@ void MarketTable::Step() {
 }
 
 void MarketTable::AddTrades(State& s, int count) {
-    const bool index = kListings[s.listing].kind == StockKind::Index;
+    const bool index = s.kind == StockKind::Index;
     std::uniform_int_distribution<long long> lots(index ? 100000 : 10, index ? 500000 : 5000);
     for (int i = 0; i < count; ++i) {
         long long traded = lots(rng_) * 100;
@@ -118,8 +131,7 @@ void MarketTable::AddTrades(State& s, int count) {
 }
 
 void MarketTable::StepOne(State& s) {
-    const Listing& l = kListings[s.listing];
-    if (l.kind == StockKind::Suspended) {
+    if (s.kind == StockKind::Suspended) {
         return;
     }
     // A small normal step, kept inside +-9% of the previous close (short of the daily limit).
@@ -133,7 +145,7 @@ void MarketTable::StepOne(State& s) {
 
     AddTrades(s, 1);
 
-    if (l.kind != StockKind::Index) {
+    if (s.kind != StockKind::Index) {
         std::uniform_int_distribution<long long> levelLots(1, 800);
         for (size_t i = 0; i < 5; ++i) {
             s.bidVolume[i] = levelLots(rng_) * 100;
@@ -143,13 +155,12 @@ void MarketTable::StepOne(State& s) {
 }
 
 StockSnapshot MarketTable::Snapshot(const State& s) const {
-    const Listing& l = kListings[s.listing];
     const double scale = static_cast<double>(s.tickScale);
     StockSnapshot q;
-    q.code = l.code;
-    q.name = l.name;
-    q.kind = l.kind;
-    q.decimals = DecimalsOf(l.kind);
+    q.code = s.code;
+    q.name = s.name;
+    q.kind = s.kind;
+    q.decimals = DecimalsOf(s.kind);
     q.prevClose = static_cast<double>(s.prevCloseTicks) / scale;
     q.open = static_cast<double>(s.openTicks) / scale;
     q.price = static_cast<double>(s.priceTicks) / scale;
@@ -158,7 +169,7 @@ StockSnapshot MarketTable::Snapshot(const State& s) const {
     q.volume = s.volume;
     q.amount = s.amount;
     // Indices and suspended shares have no order book.
-    if (l.kind == StockKind::Share || l.kind == StockKind::Fund) {
+    if (s.kind == StockKind::Share || s.kind == StockKind::Fund) {
         for (size_t i = 0; i < 5; ++i) {
             long long step = static_cast<long long>(i);
             q.bidPrice[i] = static_cast<double>(std::max(0LL, s.priceTicks - step)) / scale;
@@ -174,7 +185,7 @@ std::optional<StockSnapshot> MarketTable::Find(std::string_view code) const {
     const std::string wanted = Lower(code);
     std::lock_guard<std::mutex> lock(mutex_);
     for (const State& s : states_) {
-        if (wanted == kListings[s.listing].code) {
+        if (wanted == s.code) {
             return Snapshot(s);
         }
     }

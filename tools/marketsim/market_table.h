@@ -43,7 +43,8 @@ struct SuggestEntry {
 // The built-in stocks and their bounded random walks. Safe to use from several threads.
 class MarketTable {
 public:
-    explicit MarketTable(unsigned seed);
+    // extraShares adds made-up shares sh603000, sh603001, ... (for long lists in benchmarks).
+    explicit MarketTable(unsigned seed, size_t extraShares = 0);
 
     // Moves every traded stock one step.
     void Step();
@@ -53,7 +54,9 @@ public:
 
 private:
     struct State {
-        size_t listing = 0;
+        std::string code;
+        std::string name;
+        StockKind kind = StockKind::Share;
         long long tickScale = 100; // price units per yuan
         long long prevCloseTicks = 0;
         long long openTicks = 0;

@@ -29,6 +29,7 @@ const char* Usage() {
            "                        badbytes huge; \"all-\" in front hits every service,\n"
            "                        \"sina:\", \"netease:\" or \"tencent:\" only that quote service\n"
            "  --seed N              seed of the price walks\n"
+           "  --extra-shares N      N more made-up shares, sh603000 upwards (at most 1000)\n"
            "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT\n";
 }
 
@@ -48,7 +49,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             hasValue = true;
         }
         if (name != "--port" && name != "--port-file" && name != "--log" && name != "--version-answer" &&
-            name != "--fault" && name != "--seed") {
+            name != "--fault" && name != "--seed" && name != "--extra-shares") {
             return "unknown argument: " + arg;
         }
         if (!hasValue) {
@@ -81,6 +82,11 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             }
             options.seed = static_cast<unsigned>(number);
             options.seedGiven = true;
+        } else if (name == "--extra-shares") {
+            if (!ParseUnsigned(value, 1000, number)) {
+                return "bad number of extra shares: " + value;
+            }
+            options.extraShares = number;
         }
     }
     return "";

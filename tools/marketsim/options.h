@@ -2,6 +2,7 @@
 
 #include "faults.h"
 
+#include <cstddef>
 #include <string>
 
 namespace marketsim {
@@ -14,6 +15,7 @@ struct Options {
     FaultSetting fault;
     unsigned seed = 0;
     bool seedGiven = false;
+    size_t extraShares = 0;
     bool help = false;
 };
 
