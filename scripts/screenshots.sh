@@ -43,7 +43,7 @@ SEED=5
 
 ./scripts/install-deps.sh
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target tickora tickora-marketsim >/dev/null
+cmake --build "$BUILD" -j2 --target tickora tickora-marketsim >/dev/null
 
 # Always a private display, so that a desktop session is never photographed.
 unset DISPLAY
