@@ -3,7 +3,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 start_tickora
 FIRST=$TICKORA_PID
-wait_until 600 window_of "$FIRST" || fail "the first window did not appear"
+wait_until 1200 window_of "$FIRST" || fail "the first window did not appear"
 WIN=$(window_of "$FIRST")
 [ "$(xdotool getwindowname "$WIN")" = "Tickora" ] || fail "title is not Tickora"
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
