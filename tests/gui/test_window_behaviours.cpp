@@ -135,6 +135,52 @@ TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
     EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
 }
 
+// Away from the edges nothing can dock, so nothing watches the pointer ten times a second.
+TEST_F(WindowBehaviours, TheEdgeTimerRunsOnlyWhileAWindowIsAtAnEdge) {
+    OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n"
+                  "[UI]\nFormX=800\nFormY=300\nWidth=280\nHeight=500\nDetailFormX=800\nDetailFormY=100\n");
+    const wxTimer& timer = frame_->GetEdgeTimer();
+    EXPECT_FALSE(timer.IsRunning());
+
+    // Into the right zone with the pointer over it: watched, and left where it is.
+    mouse_.MouseMove(1700, 400);
+    Pump(100);
+    frame_->Move(1620, 300);
+    ASSERT_TRUE(WaitFor([&] { return timer.IsRunning(); }));
+    Pump(300);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1620, 300));
+    frame_->Move(800, 300);
+    ASSERT_TRUE(WaitFor([&] { return !timer.IsRunning(); }));
+    EXPECT_FALSE(Settings::Instance().mainDocked);
+
+    // The detail window counts while it is shown, hidden at its edge too.
+    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame_->ShowDetailsCommand();
+    FormDetail* detail = frame_->GetDetailWindow();
+    ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen(); }));
+    Pump(300);
+    EXPECT_FALSE(timer.IsRunning());
+    mouse_.MouseMove(1000, 900);
+    detail->Move(5, 100);
+    const int width = detail->GetSize().x;
+    ASSERT_TRUE(WaitFor([&] { return detail->GetPosition() == wxPoint(1 - width, 100); }));
+    EXPECT_TRUE(timer.IsRunning());
+    detail->Hide();
+    EXPECT_TRUE(WaitFor([&] { return !timer.IsRunning(); }));
+
+    // AutoDock off stops it wherever the windows are; on again, it runs for a window at an edge.
+    mouse_.MouseMove(1700, 400);
+    Pump(100);
+    frame_->Move(1620, 300);
+    ASSERT_TRUE(WaitFor([&] { return timer.IsRunning(); }));
+    Settings::Instance().SetAutoDock(false);
+    frame_->ApplyOptions();
+    EXPECT_FALSE(timer.IsRunning());
+    Settings::Instance().SetAutoDock(true);
+    frame_->ApplyOptions();
+    EXPECT_TRUE(timer.IsRunning());
+}
+
 TEST_F(WindowBehaviours, AlertsRefreshWhileDockedSoARevealAddsNone) {
     OpenAndSettle(
         "[Stock]\nCode=sh000001,sz399001,sh600000\nNotification=sh600000:1,99.000,20151214093000;-\n"

@@ -77,6 +77,28 @@ TEST(EdgeDock, HidingAndRevealingGoBackAndForth) {
     EXPECT_EQ(EdgeDockStep(1920, window, {100, 450}).action, DockAction::Hide);
 }
 
+// The edge timer runs only where InEdgeZone holds: everywhere else no pointer position may make the
+// step do anything, and in every zone (hidden windows included) some pointer position must.
+TEST(EdgeDock, TheZoneIsExactlyWhereTheStepCanAct) {
+    const struct {
+        wxRect window;
+        bool inZone;
+    } cases[] = {
+        {{800, 300, 280, 500}, false}, {{1619, 300, 280, 500}, false}, {{1620, 300, 280, 500}, true},
+        {{1919, 300, 280, 500}, true}, {{500, 20, 280, 500}, false},   {{500, 19, 280, 500}, true},
+        {{500, -499, 280, 500}, true}, {{20, 300, 280, 500}, false},   {{19, 300, 280, 500}, true},
+        {{-279, 300, 280, 500}, true}, {{800, 1070, 280, 500}, false}, {{3000, 300, 280, 500}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InEdgeZone(1920, c.window), c.inZone) << c.window.x << "," << c.window.y;
+        bool acts = false;
+        for (int mx = -10; mx <= 1930; mx += 5)
+            for (int my = -10; my <= 1090; my += 5)
+                acts = acts || EdgeDockStep(1920, c.window, {mx, my}).action != DockAction::None;
+        EXPECT_EQ(acts, c.inZone) << c.window.x << "," << c.window.y;
+    }
+}
+
 TEST(EdgeDock, RevealRefreshesOnlyStaleDataWhenNoAlertKeepsRefreshing) {
     const wxDateTime now(16, wxDateTime::Dec, 2015, 10, 0, 0);
     const struct {

@@ -50,6 +50,10 @@ DockStep EdgeDockStep(int W, const wxRect& window, const wxPoint& mouse) {
     return {};
 }
 
+bool InEdgeZone(int W, const wxRect& window) {
+    return window.x + window.width >= W - kZone || window.y < kZone || window.x < kZone;
+}
+
 bool RevealFindsStaleData(const wxDateTime& lastRefreshTime, const wxDateTime& now) {
     if (!lastRefreshTime.IsValid())
         return true;

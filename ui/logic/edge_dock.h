@@ -25,6 +25,11 @@ struct DockStep {
 // the screen's), top (y < 20), left (x < 20).
 DockStep EdgeDockStep(int screenWidth, const wxRect& window, const wxPoint& mouse);
 
+// Whether EdgeDockStep can act on a window at this place for any mouse position: it is in one of
+// the three zones (a hidden window is in the zone of its edge). Elsewhere the step is always None,
+// so nothing needs to watch the mouse.
+bool InEdgeZone(int screenWidth, const wxRect& window);
+
 // A window brought back finds the shown quotes stale when more than 15 seconds have passed since
 // the last successful refresh, or when there has been none.
 bool RevealFindsStaleData(const wxDateTime& lastRefreshTime, const wxDateTime& now);

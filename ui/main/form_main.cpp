@@ -15,6 +15,7 @@
 #include "ui/main/my_text_drop_target.h"
 #include "ui/main/price_colour.h"
 
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -63,10 +64,15 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     m_bottomBar->Layout();
     m_quoteList->SetDropTarget(new MyTextDropTarget(m_quoteList));
 
+    // The edge timer watches the pointer only while a window sits in an edge zone or is hidden
+    // there: every move, resize, show or hide of either window, and a change of the displays,
+    // looks again.
+    WatchPlace(this);
+    WatchPlace(detail_);
+    Bind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
+
     StartRefresh(true);
-    // With AutoDock off the edge timer could do nothing: it runs only while AutoDock is on.
-    if (settings.GetAutoDock())
-        edgeTimer_.Start(100);
+    UpdateEdgeTimer();
     refreshTimer_.Start(RefreshPeriodMs());
     RegisterHotkey();
 
@@ -76,6 +82,11 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
 
 FormMain::~FormMain() {
     closing_ = true;
+    // The base classes and the children outlive this part of the object by a little.
+    StopWatchingPlace(this);
+    if (detail_)
+        StopWatchingPlace(detail_);
+    Unbind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
     refreshTimer_.Stop();
     edgeTimer_.Stop();
     hotkey_.Unregister();
@@ -143,6 +154,31 @@ void FormMain::OnRefreshTimer(wxTimerEvent&) {
         StartRefresh(false);
 }
 
+void FormMain::WatchPlace(wxWindow* window) {
+    window->Bind(wxEVT_MOVE, &FormMain::OnPlaceChanged<wxMoveEvent>, this);
+    window->Bind(wxEVT_SIZE, &FormMain::OnPlaceChanged<wxSizeEvent>, this);
+    window->Bind(wxEVT_SHOW, &FormMain::OnPlaceChanged<wxShowEvent>, this);
+}
+
+void FormMain::StopWatchingPlace(wxWindow* window) {
+    window->Unbind(wxEVT_MOVE, &FormMain::OnPlaceChanged<wxMoveEvent>, this);
+    window->Unbind(wxEVT_SIZE, &FormMain::OnPlaceChanged<wxSizeEvent>, this);
+    window->Unbind(wxEVT_SHOW, &FormMain::OnPlaceChanged<wxShowEvent>, this);
+}
+
+void FormMain::UpdateEdgeTimer() {
+    if (closing_)
+        return;
+    const int screenWidth = wxGetDisplaySize().GetWidth();
+    const bool wanted = Settings::Instance().GetAutoDock() &&
+                        ((IsShown() && InEdgeZone(screenWidth, GetRect())) ||
+                         (detail_ && detail_->IsShown() && InEdgeZone(screenWidth, detail_->GetRect())));
+    if (wanted && !edgeTimer_.IsRunning())
+        edgeTimer_.Start(100);
+    else if (!wanted && edgeTimer_.IsRunning())
+        edgeTimer_.Stop();
+}
+
 void FormMain::OnEdgeTimer(wxTimerEvent&) {
     Settings& s = Settings::Instance();
     if (closing_ || !s.GetAutoDock())
@@ -154,6 +190,7 @@ void FormMain::OnEdgeTimer(wxTimerEvent&) {
                         detailDocker_.Step(detail_, s.detailDocked);
     if (EdgeTickWantsRefresh(main, detail, s.GetEnableAlarm() && !s.GetAlertRecords().empty()))
         StartRefresh(true);
+    UpdateEdgeTimer();
 }
 
 void FormMain::OnCostChanged(wxCommandEvent& event) {
@@ -180,10 +217,7 @@ void FormMain::ApplyOptions() {
         if (w)
             w->SetWindowStyleFlag(s.GetAlwaysTop() ? (w->GetWindowStyleFlag() | wxSTAY_ON_TOP)
                                                    : (w->GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
-    if (s.GetAutoDock() && !edgeTimer_.IsRunning())
-        edgeTimer_.Start(100);
-    else if (!s.GetAutoDock())
-        edgeTimer_.Stop();
+    UpdateEdgeTimer();
     if (RefreshPeriodMs() != refreshTimer_.GetInterval()) {
         refreshTimer_.Stop();
         refreshTimer_.Start(RefreshPeriodMs());
@@ -198,9 +232,26 @@ void FormMain::ApplyOptions() {
 // ---- the list ----
 
 void FormMain::SetStatus(const wxString& text, const wxColour& colour) {
-    m_statusText->SetLabel(text);
-    m_statusText->SetForegroundColour(colour);
-    m_statusText->Refresh();
+    // A refresh usually changes the time only; nothing is redrawn or laid out for what stays.
+    bool changed = false;
+    if (m_statusText->GetLabel() != text) {
+        const wxSize before = m_statusText->GetSize();
+        m_statusText->SetLabel(text);
+        changed = true;
+        if (m_statusText->GetSize() != before)
+            m_bottomBar->Layout();
+    }
+    if (m_statusText->GetForegroundColour() != colour) {
+        m_statusText->SetForegroundColour(colour);
+        changed = true;
+    }
+    if (changed)
+        m_statusText->Refresh();
+}
+
+void FormMain::ShowAdjustSettingsLink(bool show) {
+    if (m_adjustSettingsLink->Show(show))
+        m_bottomBar->Layout();
 }
 
 void FormMain::UpdateQuoteList() {
@@ -213,8 +264,7 @@ void FormMain::UpdateQuoteList() {
 
     if (!error.empty()) {
         SetStatus(error, *wxRED);
-        m_adjustSettingsLink->Show();
-        m_bottomBar->Layout();
+        ShowAdjustSettingsLink(true);
         if (detail_ && detail_->IsShown())
             detail_->SetStatus(error, *wxRED);
         return;
@@ -223,43 +273,17 @@ void FormMain::UpdateQuoteList() {
         return;
 
     Settings& s = Settings::Instance();
-    const wxColour up = ColourFromSetting(s.GetUpColor());
-    const wxColour down = ColourFromSetting(s.GetDownColor());
-    const wxColour equal = ColourFromSetting(s.GetEqualColor());
-
-    // Rows are rewritten in place, touching only the cells that changed: a refresh usually
-    // changes the price and the percentage of a few rows only.
-    auto setCell = [this](long row, int column, const wxString& text) {
-        if (m_quoteList->GetItemText(row, column) != text)
-            m_quoteList->SetItem(row, column, text);
-    };
-    m_quoteList->Freeze();
-    for (size_t i = 0; i < quotes.size(); ++i) {
-        const StockQuote& q = quotes[i];
-        const long row = static_cast<long>(i);
-        if (row == m_quoteList->GetItemCount())
-            m_quoteList->InsertItem(row, q.code);
-        else
-            setCell(row, 0, q.code);
-        setCell(row, 1, q.code.Mid(2));
-        setCell(row, 2, q.name);
-        setCell(row, 3, FormatPrice(q.price));
-        setCell(row, 4, FormatPercentNumber(q.changePercent));
-        const wxColour& colour = q.changePercent > 0 ? up : (q.changePercent < 0 ? down : equal);
-        if (m_quoteList->GetItemTextColour(row) != colour)
-            m_quoteList->SetItemTextColour(row, colour);
-        EvaluateAlerts(q);
-    }
+    m_quoteList->SetToneColours(ColourFromSetting(s.GetUpColor()), ColourFromSetting(s.GetDownColor()),
+                                ColourFromSetting(s.GetEqualColor()));
     // Rows past the last quote show stocks no longer in the watch list (the answer left a code
-    // out, or a stock was deleted while a fetch was out): remove them, from the end.
-    for (long row = m_quoteList->GetItemCount() - 1; row >= static_cast<long>(quotes.size()); --row)
-        m_quoteList->DeleteItem(row);
-    m_quoteList->Thaw();
+    // out, or a stock was deleted while a fetch was out): they go.
+    m_quoteList->ShowQuotes(quotes);
+    for (const StockQuote& q : quotes)
+        EvaluateAlerts(q);
 
     s.lastRefreshTime = now;
     SetStatus(RefreshStatusText(now, store.GetFallbackSource()), *wxBLACK);
-    m_adjustSettingsLink->Hide();
-    m_bottomBar->Layout();
+    ShowAdjustSettingsLink(false);
     if (detail_ && detail_->IsShown()) {
         detail_->UpdateDetail();
         detail_->SetStatus(m_statusText->GetLabel(), m_statusText->GetForegroundColour());
@@ -385,6 +409,7 @@ void FormMain::OnHotkey(const Shortcut& pressed) {
     if (pressed.modifiers != hotkeyModifiers_ || pressed.keyCode != hotkeyKeyCode_)
         return;
     Show(!IsShown());
+    UpdateEdgeTimer();
 }
 
 // ---- closing ----
@@ -408,6 +433,7 @@ void FormMain::OnClose(wxCloseEvent& event) {
     s.SaveMainWindowLayout(layout);
     if (detail_) {
         detail_->SaveLayout();
+        StopWatchingPlace(detail_);
         detail_->Destroy();
         detail_ = nullptr;
     }

@@ -53,7 +53,7 @@ public:
 
     wxMenu* GetListMenu() const { return listMenu_.get(); }
     wxMenu* GetOptionsMenu() const { return optionsMenu_.get(); }
-    wxListCtrl* GetQuoteList() const { return m_quoteList; }
+    QuoteListCtrl* GetQuoteList() const { return m_quoteList; }
     wxStaticText* GetStatusText() const { return m_statusText; }
     wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
     const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
@@ -84,11 +84,21 @@ private:
     void OnOptionsApplied(wxCommandEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
     void OnEdgeTimer(wxTimerEvent& event);
+    // Runs the edge timer while AutoDock is on and a shown window is in an edge zone; stops it
+    // otherwise.
+    void UpdateEdgeTimer();
+    void WatchPlace(wxWindow* window);
+    void StopWatchingPlace(wxWindow* window);
+    template <class Event> void OnPlaceChanged(Event& event) {
+        UpdateEdgeTimer();
+        event.Skip();
+    }
     void OnCostChanged(wxCommandEvent& event);
     void OnListBeginDrag(wxListEvent& event);
     void RegisterHotkey();
     void OnHotkey(const Shortcut& pressed);
     void SetStatus(const wxString& text, const wxColour& colour);
+    void ShowAdjustSettingsLink(bool show);
     int RefreshPeriodMs() const;
     bool IsColumnShown(int column) const;
     // Whether a point of the list's row area is on a row (not the empty part below the rows).

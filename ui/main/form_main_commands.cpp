@@ -257,7 +257,7 @@ void FormMain::DeleteSelectedStock() {
     if (row < 0)
         return;
     Settings::Instance().RemoveStock(m_quoteList->GetItemText(row, 0));
-    m_quoteList->DeleteItem(row);
+    m_quoteList->RemoveRow(row);
 }
 
 void FormMain::MoveSelectedStock(int delta) {

@@ -13,8 +13,7 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
 
-    m_quoteList = new wxListCtrl(m_mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
+    m_quoteList = new QuoteListCtrl(m_mainPanel, wxID_ANY, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
     panelSizer->Add(m_quoteList, 1, wxEXPAND, 0);
 
     m_bottomBar = new wxPanel(m_mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/main/quote_list_ctrl.h"
+
 #include <wx/frame.h>
 #include <wx/hyperlink.h>
-#include <wx/listctrl.h>
 
 class wxPanel;
 class wxStaticText;
@@ -30,7 +31,7 @@ protected:
     virtual void OnAdjustSettingsLinkClick(wxHyperlinkEvent& event) { event.Skip(); }
 
     wxPanel* m_mainPanel = nullptr;
-    wxListCtrl* m_quoteList = nullptr;
+    QuoteListCtrl* m_quoteList = nullptr;
     wxPanel* m_bottomBar = nullptr;
     wxHyperlinkCtrl* m_settingsLink = nullptr;
     wxStaticText* m_statusText = nullptr;

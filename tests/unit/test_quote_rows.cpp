@@ -1,0 +1,97 @@
+#include "ui/logic/quote_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StockQuote Quote(const char* code, double price, double change) {
+    StockQuote q;
+    q.code = code;
+    q.name = wxString::FromUTF8("浦发银行");
+    q.price = price;
+    q.changePercent = change;
+    return q;
+}
+
+std::vector<wxString> Codes(const QuoteRows& rows) {
+    std::vector<wxString> codes;
+    for (long row = 0; row < rows.Count(); ++row)
+        codes.push_back(rows.Text(row, 0));
+    return codes;
+}
+
+} // namespace
+
+TEST(QuoteRows, RowTextsAndTone) {
+    const QuoteRow up = MakeQuoteRow(Quote("sh600000", 10.5, 1.234));
+    EXPECT_EQ(up.code, "sh600000");
+    EXPECT_EQ(up.digits, "600000");
+    EXPECT_EQ(up.name, wxString::FromUTF8("浦发银行"));
+    EXPECT_EQ(up.price, "10.50");
+    EXPECT_EQ(up.percent, "1.23");
+    EXPECT_EQ(up.tone, PriceTone::Up);
+    EXPECT_EQ(MakeQuoteRow(Quote("sz000001", 9, -0.01)).tone, PriceTone::Down);
+    EXPECT_EQ(MakeQuoteRow(Quote("sz000001", 9, 0)).tone, PriceTone::Equal);
+}
+
+// A refresh names exactly the rows that need drawing again.
+TEST(QuoteRows, ShowTellsWhichRowsChanged) {
+    QuoteRows rows;
+    const std::vector<StockQuote> first = {Quote("sh600000", 10, 1), Quote("sh600001", 11, 0),
+                                           Quote("sh600002", 12, -1), Quote("sh600003", 13, 2)};
+    RowSpan span = rows.Show(first);
+    EXPECT_EQ(span.first, 0);
+    EXPECT_EQ(span.last, 3);
+    EXPECT_EQ(rows.Count(), 4);
+
+    const struct {
+        const char* what;
+        std::vector<StockQuote> quotes;
+        long first, last, count;
+    } cases[] = {
+        {"nothing changed", first, 0, -1, 4},
+        {"one price", {first[0], Quote("sh600001", 11.01, 0), first[2], first[3]}, 1, 1, 4},
+        {"tone only", {first[0], first[1], Quote("sh600002", 12, 0), first[3]}, 2, 2, 4},
+        {"first and last", {Quote("sh600000", 9, 1), first[1], first[2], Quote("sh600003", 13, 3)}, 0, 3, 4},
+        {"a row added", {first[0], first[1], first[2], first[3], Quote("sh600004", 1, 0)}, 4, 4, 5},
+        {"rows removed, rest unchanged", {first[0], first[1]}, 0, -1, 2},
+        {"a row replaced by another stock", {first[0], first[2], first[2], first[3]}, 1, 1, 4},
+    };
+    for (const auto& c : cases) {
+        rows.Show(first);
+        span = rows.Show(c.quotes);
+        if (c.last < c.first) {
+            EXPECT_TRUE(span.Empty()) << c.what;
+        } else {
+            EXPECT_EQ(span.first, c.first) << c.what;
+            EXPECT_EQ(span.last, c.last) << c.what;
+        }
+        EXPECT_EQ(rows.Count(), c.count) << c.what;
+        for (long row = 0; row < rows.Count(); ++row)
+            EXPECT_EQ(rows.At(row), MakeQuoteRow(c.quotes[static_cast<size_t>(row)])) << c.what;
+    }
+    EXPECT_TRUE(rows.Show({}).Empty());
+    EXPECT_EQ(rows.Count(), 0);
+}
+
+TEST(QuoteRows, MoveAndRemoveKeepEachRowWhole) {
+    QuoteRows rows;
+    rows.Show({Quote("sh600000", 10, 1), Quote("sh600001", 11, 0), Quote("sh600002", 12, -1)});
+    rows.Move(0, 2);
+    EXPECT_EQ(Codes(rows), (std::vector<wxString>{"sh600001", "sh600002", "sh600000"}));
+    EXPECT_EQ(rows.At(2).tone, PriceTone::Up);
+    EXPECT_EQ(rows.Text(2, 3), "10.00");
+    rows.Move(2, 1);
+    EXPECT_EQ(Codes(rows), (std::vector<wxString>{"sh600001", "sh600000", "sh600002"}));
+    for (auto [from, to] : {std::pair{-1L, 0L}, {0L, 3L}, {3L, 0L}, {1L, 1L}})
+        rows.Move(from, to); // none of these exist or move anything
+    EXPECT_EQ(Codes(rows), (std::vector<wxString>{"sh600001", "sh600000", "sh600002"}));
+
+    rows.Remove(1);
+    rows.Remove(5);
+    rows.Remove(-1);
+    EXPECT_EQ(Codes(rows), (std::vector<wxString>{"sh600001", "sh600002"}));
+    EXPECT_EQ(rows.Text(1, 4), "-1.00");
+    EXPECT_EQ(rows.Text(2, 0), "");
+    EXPECT_EQ(rows.Text(0, 5), "");
+}

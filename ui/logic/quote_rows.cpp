@@ -1,0 +1,66 @@
+#include "ui/logic/quote_rows.h"
+
+#include "market/quote_format.h"
+
+QuoteRow MakeQuoteRow(const StockQuote& q) {
+    QuoteRow row;
+    row.code = q.code;
+    row.digits = q.code.Mid(2);
+    row.name = q.name;
+    row.price = FormatPrice(q.price);
+    row.percent = FormatPercentNumber(q.changePercent);
+    row.tone =
+        q.changePercent > 0 ? PriceTone::Up : (q.changePercent < 0 ? PriceTone::Down : PriceTone::Equal);
+    return row;
+}
+
+RowSpan QuoteRows::Show(const std::vector<StockQuote>& quotes) {
+    RowSpan span{static_cast<long>(quotes.size()), -1};
+    if (rows_.size() > quotes.size())
+        rows_.resize(quotes.size());
+    for (size_t i = 0; i < quotes.size(); ++i) {
+        QuoteRow row = MakeQuoteRow(quotes[i]);
+        if (i == rows_.size())
+            rows_.push_back(std::move(row));
+        else if (rows_[i] != row)
+            rows_[i] = std::move(row);
+        else
+            continue;
+        span.first = std::min(span.first, static_cast<long>(i));
+        span.last = static_cast<long>(i);
+    }
+    return span;
+}
+
+void QuoteRows::Remove(long row) {
+    if (row >= 0 && row < Count())
+        rows_.erase(rows_.begin() + row);
+}
+
+void QuoteRows::Move(long from, long to) {
+    if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to)
+        return;
+    QuoteRow row = std::move(rows_[static_cast<size_t>(from)]);
+    rows_.erase(rows_.begin() + from);
+    rows_.insert(rows_.begin() + to, std::move(row));
+}
+
+wxString QuoteRows::Text(long row, long column) const {
+    if (row < 0 || row >= Count())
+        return wxString();
+    const QuoteRow& r = At(row);
+    switch (column) {
+    case 0:
+        return r.code;
+    case 1:
+        return r.digits;
+    case 2:
+        return r.name;
+    case 3:
+        return r.price;
+    case 4:
+        return r.percent;
+    default:
+        return wxString();
+    }
+}

@@ -1,0 +1,56 @@
+#include "ui/main/quote_list_ctrl.h"
+
+QuoteListCtrl::QuoteListCtrl(wxWindow* parent, wxWindowID id, long style)
+    : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style | wxLC_VIRTUAL) {}
+
+void QuoteListCtrl::ShowQuotes(const std::vector<StockQuote>& quotes) {
+    const long before = rows_.Count();
+    const RowSpan changed = rows_.Show(quotes);
+    if (rows_.Count() != before)
+        SetItemCount(rows_.Count());
+    if (!changed.Empty())
+        RefreshItems(changed.first, changed.last);
+}
+
+void QuoteListCtrl::SetToneColours(const wxColour& up, const wxColour& down, const wxColour& equal) {
+    if (up_.GetTextColour() == up && down_.GetTextColour() == down && equal_.GetTextColour() == equal)
+        return;
+    up_.SetTextColour(up);
+    down_.SetTextColour(down);
+    equal_.SetTextColour(equal);
+    Refresh();
+}
+
+void QuoteListCtrl::RemoveRow(long row) {
+    if (row < 0 || row >= rows_.Count())
+        return;
+    rows_.Remove(row);
+    DeleteItem(row);
+}
+
+void QuoteListCtrl::MoveRow(long from, long to) {
+    if (from < 0 || from >= rows_.Count() || to < 0 || to >= rows_.Count())
+        return;
+    rows_.Move(from, to);
+    RefreshItems(std::min(from, to), std::max(from, to));
+    SetItemState(to, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+wxString QuoteListCtrl::OnGetItemText(long item, long column) const {
+    return rows_.Text(item, column);
+}
+
+wxItemAttr* QuoteListCtrl::OnGetItemAttr(long item) const {
+    if (item < 0 || item >= rows_.Count())
+        return nullptr;
+    switch (rows_.At(item).tone) {
+    case PriceTone::Up:
+        return &up_;
+    case PriceTone::Down:
+        return &down_;
+    case PriceTone::Equal:
+        break;
+    }
+    return &equal_;
+}

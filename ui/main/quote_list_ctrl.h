@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/logic/quote_rows.h"
+
+#include <wx/listctrl.h>
+
+// The main window's quote list: a virtual report list that draws its rows on demand from the
+// rows it was last given, so a refresh costs the rows that changed and one repaint, however
+// long the watch list is. Selection, hit tests and item rectangles are the list control's own.
+class QuoteListCtrl : public wxListCtrl {
+public:
+    QuoteListCtrl(wxWindow* parent, wxWindowID id, long style);
+
+    // Shows the quotes in order; only rows whose texts or tone changed are redrawn.
+    void ShowQuotes(const std::vector<StockQuote>& quotes);
+    // Text colours of rising, falling and unchanged rows; redraws when one changed.
+    void SetToneColours(const wxColour& up, const wxColour& down, const wxColour& equal);
+    // Removes a row (the selection below it moves up with its row).
+    void RemoveRow(long row);
+    // Moves a row to `to` (an index of the other rows) and selects it there.
+    void MoveRow(long from, long to);
+
+    const QuoteRows& Rows() const { return rows_; }
+
+private:
+    wxString OnGetItemText(long item, long column) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
+
+    QuoteRows rows_;
+    // Handed out by OnGetItemAttr, which is const but returns a non-const pointer.
+    mutable wxItemAttr up_, down_, equal_;
+};
