@@ -63,7 +63,7 @@ start_ms() {
     t0=$(now_ms)
     launch "$@"
     until xdotool search --onlyvisible --pid "$PID" >/dev/null 2>&1; do
-        kill -0 "$PID" 2>/dev/null || { echo "footprint: $1 ended at start" >&2; exit 1; }
+        kill -0 "$PID" 2>/dev/null || { echo "footprint: $1 ended at start:" >&2; tail -5 "$BENCH_HOME/out.log" >&2; exit 1; }
         sleep 0.002
     done
     t1=$(now_ms)

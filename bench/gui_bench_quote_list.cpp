@@ -41,14 +41,6 @@ void Pump() {
     wxTheApp->ProcessIdle();
 }
 
-void PumpFor(int ms) {
-    const wxLongLong end = wxGetLocalTimeMillis() + ms;
-    while (wxGetLocalTimeMillis() < end) {
-        Pump();
-        wxMilliSleep(2);
-    }
-}
-
 void BM_UpdateQuoteList(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     std::mt19937 rng(42);
@@ -66,12 +58,10 @@ void BM_UpdateQuoteList(benchmark::State& state) {
         QuoteStore::Instance().Publish(rounds[round++ % rounds.size()], "");
         state.ResumeTiming();
         g_frame->UpdateQuoteList();
-        Pump();
-        // GTK paints on its next frame (the list was frozen while rows changed, so once): let it
-        // happen outside the timing.
-        state.PauseTiming();
-        PumpFor(40);
-        state.ResumeTiming();
+        Pump(); // idle handlers: the list works out what it shows
+        // The repaint, now rather than on GTK's next frame, so that it is inside the timing.
+        g_frame->GetQuoteList()->Update();
+        g_frame->Update();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }

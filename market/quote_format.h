@@ -2,8 +2,6 @@
 
 #include <wx/string.h>
 
-class wxWindow;
-
 // Number and text rules shared by every window. All numbers use C-locale rules ('.' as the
 // decimal point) whatever the user's locale.
 
@@ -30,7 +28,3 @@ int ParseLeadingInt(const wxString& text);
 // Which colour setting a value gets against its reference: 0 for EqualColor, 1 for UpColor,
 // -1 for DownColor. A value of 0 (no price) is always "equal".
 int PriceDirection(double reference, double value);
-
-// Sets the control's text colour from UpColor/DownColor/EqualColor, read afresh at every call.
-// Defined with the windows (tickora_ui).
-void ApplyPriceColour(wxWindow* control, double reference, double value);

@@ -9,6 +9,7 @@
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alert_settings_rules.h"
 #include "ui/logic/quote_lookup.h"
+#include "ui/main/price_colour.h"
 
 #include <wx/msgdlg.h>
 
