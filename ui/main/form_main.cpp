@@ -40,7 +40,6 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     Settings& settings = Settings::Instance();
     // At the stored place, or back on a display when that place is on none of them.
     placer_.PlaceAt(FitToDisplays(wxRect(pos, size)));
-    detail_ = new FormDetail(this, MainWindowStyle(settings.GetNoBorder(), settings.GetAlwaysTop()));
     SetIcon(AppIcon());
     BuildMenus();
 
@@ -68,7 +67,6 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     // there: every move, resize, show or hide of either window, and a change of the displays,
     // looks again.
     WatchPlace(this);
-    WatchPlace(detail_);
     Bind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
 
     StartRefresh(true);
@@ -152,6 +150,17 @@ void FormMain::StartRefresh(bool forced) {
 void FormMain::OnRefreshTimer(wxTimerEvent&) {
     if (!closing_)
         StartRefresh(false);
+}
+
+FormDetail* FormMain::GetDetailWindow() {
+    // Made at its first use: most runs never open it, and its many controls would hold the main
+    // window back at start.
+    if (!detail_ && !closing_) {
+        Settings& s = Settings::Instance();
+        detail_ = new FormDetail(this, MainWindowStyle(s.GetNoBorder(), s.GetAlwaysTop()));
+        WatchPlace(detail_);
+    }
+    return detail_;
 }
 
 void FormMain::WatchPlace(wxWindow* window) {

@@ -60,7 +60,8 @@ public:
     const wxTimer& GetEdgeTimer() const { return edgeTimer_; }
     bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
     const WindowPlacer& GetPlacer() const { return placer_; }
-    FormDetail* GetDetailWindow() const { return detail_; }
+    // The detail window, made hidden at its first use.
+    FormDetail* GetDetailWindow();
 
 private:
     void OnClose(wxCloseEvent& event) override;
@@ -105,7 +106,7 @@ private:
     bool IsOnRow(const wxPoint& rowAreaPoint) const;
 
     bool closing_ = false;
-    FormDetail* detail_ = nullptr; // created hidden with this window, destroyed on close
+    FormDetail* detail_ = nullptr; // made hidden at its first use, destroyed on close
     EdgeDocker mainDocker_;
     EdgeDocker detailDocker_;
     int hotkeyModifiers_ = 0;

@@ -238,10 +238,11 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
 
 void FormMain::ShowDetailsCommand() {
     const long row = SelectedRow();
-    if (row < 0 || !detail_)
+    FormDetail* detail = row < 0 ? nullptr : GetDetailWindow();
+    if (!detail)
         return;
-    detail_->ShowStock(m_quoteList->GetItemText(row, 0), m_statusText->GetLabel(),
-                       m_statusText->GetForegroundColour());
+    detail->ShowStock(m_quoteList->GetItemText(row, 0), m_statusText->GetLabel(),
+                      m_statusText->GetForegroundColour());
 }
 
 void FormMain::AddStocksCommand() {
