@@ -1,15 +1,16 @@
 #include "app/my_app.h"
 
 #include "app/command_line.h"
-#include "app/settings.h"
-#include "app/settings_paths.h"
 #include "app/version_check.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "market/search_thread.h"
 #include "platform/url_opener.h"
+#include "store/settings.h"
+#include "store/settings_paths.h"
 #include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
+#include "ui/main/main_window_style.h"
 
 #include <wx/image.h>
 #include <wx/msgdlg.h>
@@ -31,17 +32,6 @@ void LogAssert(const wxString& file, int line, const wxString& func, const wxStr
 #endif
 
 } // namespace
-
-long MainWindowStyle(bool noBorder, bool alwaysTop) {
-    long style = wxFRAME_NO_TASKBAR | wxTAB_TRAVERSAL | wxCLIP_CHILDREN;
-    if (alwaysTop)
-        style |= wxSTAY_ON_TOP;
-    if (noBorder)
-        style |= wxBORDER_NONE;
-    else
-        style |= wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
-    return style;
-}
 
 void MyApp::OnInitCmdLine(wxCmdLineParser& parser) {
     DescribeCommandLine(parser);

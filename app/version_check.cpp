@@ -1,9 +1,9 @@
 #include "version_check.h"
 
-#include "app/settings.h"
+#include "base/quote_format.h"
 #include "market/endpoints.h"
 #include "market/http_get.h"
-#include "market/quote_format.h"
+#include "store/settings.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // UpdateQuoteList for large watch lists, with the repaint it causes, under a real X display.
 //   DISPLAY=:N bench/gui_bench_quote_list
-#include "app/my_app.h"
-#include "app/settings.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
 #include "ui/main/form_main.h"
+#include "ui/main/main_window_style.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>

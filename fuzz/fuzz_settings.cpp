@@ -1,9 +1,9 @@
 // The settings file as Tickora reads it at start: any bytes as Tickora.ini, loaded by Settings
 // (every key, the watch list, costs, alert records, the sealed proxy password), then written once
 // and read back. Runs in a private folder (HOME and XDG_CONFIG_HOME point there), never the user's.
-#include "app/ini_file.h"
-#include "app/secret_box.h"
-#include "app/settings.h"
+#include "store/ini_file.h"
+#include "store/secret_box.h"
+#include "store/settings.h"
 
 #include <cstdint>
 #include <cstdio>

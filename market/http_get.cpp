@@ -1,8 +1,8 @@
 #include "http_get.h"
 
-#include "app/settings.h"
 #include "market/endpoints.h"
 #include "market/gbk_decode.h"
+#include "store/settings.h"
 
 #include <curl/curl.h>
 

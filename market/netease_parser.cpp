@@ -1,7 +1,7 @@
 #include "market/netease_parser.h"
 
+#include "base/field_number.h"
 #include "market/answer_scan.h"
-#include "market/field_number.h"
 #include "market/gbk_decode.h"
 #include "market/stock_code_rule.h"
 

@@ -1,12 +1,12 @@
 #include "market/quote_store.h"
 
-#include "app/settings.h"
 #include "market/endpoints.h"
 #include "market/http_get.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
 #include "market/suggest_parser.h"
 #include "market/tencent_parser.h"
+#include "store/settings.h"
 
 #include <ctime>
 

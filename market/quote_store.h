@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings.h"
 #include "market/quote_answer.h"
 #include "market/stock_quote.h"
+#include "store/settings.h"
 
 #include <wx/string.h>
 

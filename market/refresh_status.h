@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings.h"
+#include "store/settings.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

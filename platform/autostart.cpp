@@ -1,7 +1,7 @@
 #include "platform/autostart.h"
 
+#include "platform/desktop_entry.h"
 #include "platform/user_folders.h"
-#include "ui/logic/desktop_entry.h"
 
 #include <cerrno>
 #include <fcntl.h>

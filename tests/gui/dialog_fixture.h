@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/settings.h"
+#include "base/quote_format.h"
 #include "gui_support.h"
-#include "market/quote_format.h"
 #include "market/quote_store.h"
 #include "market/search_thread.h"
 #include "marketsim_process.h"
+#include "store/settings.h"
 #include "unit/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/my_app.h"
-#include "app/settings.h"
 #include "gui_support.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "marketsim_process.h"
+#include "store/settings.h"
 #include "ui/main/form_main.h"
+#include "ui/main/main_window_style.h"
 #include "unit/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/settings.h"
 #include "gui_support.h"
 #include "option_dialog_support.h"
 #include "platform/url_opener.h"
+#include "store/settings.h"
 #include "ui/dialogs/form_about.h"
 #include "ui/logic/list_commands.h"
 #include "unit/test_support.h"

@@ -1,7 +1,7 @@
 // The autostart entry's Exec line read by GLib's own Desktop Entry launcher (what desktop
 // sessions use): each awkward path must start exactly that program.
 #include "gui_support.h"
-#include "ui/logic/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "unit/test_support.h"
 
 #include <gio/gdesktopappinfo.h>

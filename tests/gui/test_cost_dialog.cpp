@@ -1,9 +1,9 @@
 #include "dialog_fixture.h"
 #include "modal_answers.h"
+#include "ui/common/app_events.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
-#include "ui/main/app_events.h"
 
 #include <wx/stattext.h>
 

@@ -1,6 +1,6 @@
+#include "base/quote_format.h"
 #include "main_window_fixture.h"
-#include "market/quote_format.h"
-#include "ui/main/app_events.h"
+#include "ui/common/app_events.h"
 #include "ui/main/form_detail.h"
 
 #include <wx/hyperlink.h>

@@ -1,8 +1,8 @@
-#include "app/my_app.h"
-#include "app/settings.h"
 #include "gui_support.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
 #include "ui/main/form_main.h"
+#include "ui/main/main_window_style.h"
 #include "unit/test_support.h"
 
 #include <gtest/gtest.h>

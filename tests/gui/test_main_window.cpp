@@ -1,5 +1,5 @@
 #include "main_window_fixture.h"
-#include "ui/main/app_events.h"
+#include "ui/common/app_events.h"
 
 #include <gtest/gtest.h>
 #include <wx/settings.h>

@@ -1,12 +1,12 @@
 // The options dialog on its own: loading, applying, restoring, the session autostart entry.
-#include "app/settings.h"
 #include "gui_support.h"
 #include "option_dialog_support.h"
 #include "platform/autostart.h"
+#include "platform/desktop_entry.h"
+#include "store/settings.h"
+#include "ui/common/app_events.h"
 #include "ui/dialogs/shortcut_text_ctrl.h"
 #include "ui/dialogs/time_text_ctrl.h"
-#include "ui/logic/desktop_entry.h"
-#include "ui/main/app_events.h"
 #include "unit/test_support.h"
 
 #include <wx/clrpicker.h>

@@ -1,6 +1,6 @@
 // The options and About dialogs as the main window opens them, and what it does with the result.
+#include "base/quote_format.h"
 #include "main_window_fixture.h"
-#include "market/quote_format.h"
 #include "option_dialog_support.h"
 #include "ui/dialogs/form_about.h"
 

@@ -1,9 +1,9 @@
 // The main window is never lost off-screen, and bringing it back writes nothing.
-#include "app/my_app.h"
-#include "app/settings.h"
 #include "gui_support.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
 #include "ui/main/form_main.h"
+#include "ui/main/main_window_style.h"
 #include "unit/test_support.h"
 
 #include <gtest/gtest.h>

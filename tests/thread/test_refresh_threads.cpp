@@ -1,7 +1,7 @@
-#include "app/settings.h"
 #include "market/gbk_decode.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
 #include "unit/gbk_fixture.h"
 #include "unit/local_http.h"
 #include "unit/test_support.h"

@@ -1,6 +1,6 @@
-#include "app/settings.h"
 #include "market/quote_store.h"
 #include "market/search_thread.h"
+#include "store/settings.h"
 #include "unit/local_http.h"
 #include "unit/test_support.h"
 #include "unit/wx_base_init.h"

@@ -1,7 +1,7 @@
 #include "platform/autostart.h"
 
+#include "platform/desktop_entry.h"
 #include "test_support.h"
-#include "ui/logic/desktop_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "store/settings.h"
 #include "test_support.h"
 #include "ui/logic/column_fit.h"
 

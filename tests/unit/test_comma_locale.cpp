@@ -1,5 +1,5 @@
-#include "app/settings.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
+#include "store/settings.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

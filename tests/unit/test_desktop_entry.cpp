@@ -1,4 +1,4 @@
-#include "ui/logic/desktop_entry.h"
+#include "platform/desktop_entry.h"
 
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "app/stock_records.h"
+#include "store/stock_records.h"
 #include "ui/logic/drop_rules.h"
 
 #include <gtest/gtest.h>

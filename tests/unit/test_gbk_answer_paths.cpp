@@ -1,11 +1,11 @@
 // The byte readers decode only names; they must give exactly what decoding the whole answer first
 // gives, for well-formed and broken answers alike.
 #include "answer_compare.h"
+#include "base/field_number.h"
+#include "base/quote_format.h"
 #include "gbk_fixture.h"
-#include "market/field_number.h"
 #include "market/gbk_decode.h"
 #include "market/netease_parser.h"
-#include "market/quote_format.h"
 #include "market/sina_parser.h"
 #include "market/tencent_parser.h"
 

@@ -1,4 +1,4 @@
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 #include <gtest/gtest.h>
 

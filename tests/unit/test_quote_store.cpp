@@ -1,7 +1,7 @@
-#include "app/settings.h"
 #include "gbk_fixture.h"
 #include "local_http.h"
 #include "market/quote_store.h"
+#include "store/settings.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

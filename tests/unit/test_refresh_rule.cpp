@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/logic/refresh_rule.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/settings.h"
 #include "gbk_fixture.h"
 #include "local_http.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
 #include "test_support.h"
 #include "wx_base_init.h"
 

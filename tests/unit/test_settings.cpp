@@ -1,6 +1,6 @@
-#include "app/secret_box.h"
-#include "app/settings.h"
-#include "app/settings_paths.h"
+#include "store/secret_box.h"
+#include "store/settings.h"
+#include "store/settings_paths.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/logic/shortcut_text.h"
+#include "platform/shortcut_text.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>

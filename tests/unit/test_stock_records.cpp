@@ -1,4 +1,4 @@
-#include "app/stock_records.h"
+#include "store/stock_records.h"
 
 #include <gtest/gtest.h>
 

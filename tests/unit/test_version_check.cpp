@@ -1,7 +1,7 @@
-#include "app/settings.h"
 #include "app/version_check.h"
 #include "local_http.h"
 #include "market/http_get.h"
+#include "store/settings.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

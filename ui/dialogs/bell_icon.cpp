@@ -1,6 +1,6 @@
 #include "ui/dialogs/bell_icon.h"
 
-#include "ui/main/app_icon.h"
+#include "ui/common/app_icon.h"
 
 wxIcon BellIcon() {
     wxIcon icon;

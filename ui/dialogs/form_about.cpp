@@ -1,9 +1,9 @@
 #include "ui/dialogs/form_about.h"
 
-#include "app/settings.h"
 #include "platform/url_opener.h"
+#include "store/settings.h"
+#include "ui/common/app_icon.h"
 #include "ui/logic/about_text.h"
-#include "ui/main/app_icon.h"
 
 #include <wx/image.h>
 #include <wx/statbmp.h>

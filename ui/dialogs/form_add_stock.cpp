@@ -1,7 +1,7 @@
 #include "ui/dialogs/form_add_stock.h"
 
-#include "app/settings.h"
 #include "market/search_thread.h"
+#include "store/settings.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/logic/add_stock_rules.h"

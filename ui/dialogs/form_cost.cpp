@@ -1,12 +1,12 @@
 #include "ui/dialogs/form_cost.h"
 
-#include "app/settings.h"
 #include "market/quote_store.h"
+#include "store/settings.h"
+#include "ui/common/app_events.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/quote_lookup.h"
-#include "ui/main/app_events.h"
 
 #include <wx/msgdlg.h>
 

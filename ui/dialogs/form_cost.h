@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/stock_records.h"
+#include "store/stock_records.h"
 #include "ui/dialogs/frame_cost.h"
 
 #include <wx/button.h>

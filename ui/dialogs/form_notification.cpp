@@ -1,15 +1,15 @@
 #include "ui/dialogs/form_notification.h"
 
-#include "app/settings.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 #include "market/quote_store.h"
+#include "store/settings.h"
+#include "ui/common/price_colour.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alert_settings_rules.h"
 #include "ui/logic/quote_lookup.h"
-#include "ui/main/price_colour.h"
 
 #include <wx/msgdlg.h>
 

@@ -1,12 +1,12 @@
 #include "ui/dialogs/form_notification_alarm.h"
 
-#include "app/settings.h"
 #include "market/quote_store.h"
+#include "store/settings.h"
+#include "ui/common/price_colour.h"
 #include "ui/dialogs/bell_icon.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alarm_until.h"
 #include "ui/logic/quote_lookup.h"
-#include "ui/main/price_colour.h"
 
 #include <wx/display.h>
 

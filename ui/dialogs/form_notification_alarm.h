@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/stock_records.h"
+#include "store/stock_records.h"
+#include "ui/common/window_placer.h"
 #include "ui/dialogs/frame_notification_alarm.h"
-#include "ui/main/window_placer.h"
 
 #include <wx/button.h>
 #include <wx/spinctrl.h>

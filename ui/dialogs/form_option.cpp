@@ -1,16 +1,16 @@
 #include "ui/dialogs/form_option.h"
 
-#include "app/settings.h"
 #include "platform/autostart.h"
+#include "store/settings.h"
+#include "ui/common/app_events.h"
+#include "ui/common/app_icon.h"
+#include "ui/common/price_colour.h"
 #include "ui/dialogs/colour_setting.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/shortcut_text_ctrl.h"
 #include "ui/dialogs/time_text_ctrl.h"
 #include "ui/logic/option_rules.h"
 #include "ui/logic/time_input_rules.h"
-#include "ui/main/app_events.h"
-#include "ui/main/app_icon.h"
-#include "ui/main/price_colour.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

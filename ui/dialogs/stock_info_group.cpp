@@ -1,7 +1,7 @@
 #include "ui/dialogs/stock_info_group.h"
 
-#include "market/quote_format.h"
-#include "ui/main/price_colour.h"
+#include "base/quote_format.h"
+#include "ui/common/price_colour.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>

@@ -1,6 +1,6 @@
 #include "ui/logic/add_stock_rules.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 int MarketChoiceFor(const wxString& code) {
     return code.StartsWith("6") || code.StartsWith("5") ? 0 : 1;

@@ -1,6 +1,6 @@
 #include "ui/logic/alert_evaluation.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/stock_records.h"
 #include "market/stock_quote.h"
+#include "store/stock_records.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

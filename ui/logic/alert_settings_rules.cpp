@@ -1,6 +1,6 @@
 #include "ui/logic/alert_settings_rules.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 wxString AlertValueText(int type, double value) {
     return type <= PriceBelow ? FormatDecimal3(value) : FormatPercentNumber(value);

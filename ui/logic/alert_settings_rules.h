@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/stock_records.h"
+#include "store/stock_records.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

@@ -1,6 +1,6 @@
 #include "ui/logic/detail_text.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 #include <charconv>
 

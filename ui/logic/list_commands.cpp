@@ -1,7 +1,7 @@
 #include "ui/logic/list_commands.h"
 
 #include "market/endpoints.h"
-#include "ui/logic/shortcut_text.h"
+#include "platform/shortcut_text.h"
 
 wxString StockPageUrl(StockSite site, const StockCode& code) {
     const wxString market = code.Left(2);

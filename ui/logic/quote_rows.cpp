@@ -1,6 +1,6 @@
 #include "ui/logic/quote_rows.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 QuoteRow MakeQuoteRow(const StockQuote& q) {
     QuoteRow row;

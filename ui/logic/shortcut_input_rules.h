@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/logic/shortcut_text.h"
+#include "platform/shortcut_text.h"
 
 #include <wx/string.h>
 

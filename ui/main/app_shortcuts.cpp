@@ -1,6 +1,6 @@
 #include "ui/main/app_shortcuts.h"
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/logic/list_commands.h"
 #include "ui/main/form_main.h"
 

@@ -1,6 +1,6 @@
 #include "ui/main/default_layout.h"
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/logic/column_fit.h"
 
 #include <wx/frame.h>

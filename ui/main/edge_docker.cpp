@@ -1,6 +1,6 @@
 #include "ui/main/edge_docker.h"
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/logic/edge_dock.h"
 #include "ui/main/edge_strut.h"
 

@@ -1,11 +1,11 @@
 #include "ui/main/form_detail.h"
 
-#include "app/settings.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 #include "market/quote_store.h"
+#include "store/settings.h"
+#include "ui/common/app_icon.h"
+#include "ui/common/price_colour.h"
 #include "ui/logic/detail_text.h"
-#include "ui/main/app_icon.h"
-#include "ui/main/price_colour.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/stock_records.h"
+#include "store/stock_records.h"
+#include "ui/common/window_placer.h"
 #include "ui/main/frame_detail.h"
-#include "ui/main/window_placer.h"
 
 #include <wx/panel.h>
 

@@ -1,19 +1,19 @@
 #include "ui/main/form_main.h"
 
-#include "app/my_app.h"
-#include "app/settings.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
+#include "store/settings.h"
+#include "ui/common/app_events.h"
+#include "ui/common/app_icon.h"
+#include "ui/common/price_colour.h"
 #include "ui/logic/edge_dock.h"
 #include "ui/logic/refresh_rule.h"
-#include "ui/main/app_events.h"
-#include "ui/main/app_icon.h"
 #include "ui/main/default_layout.h"
 #include "ui/main/form_detail.h"
+#include "ui/main/main_window_style.h"
 #include "ui/main/my_text_drop_target.h"
-#include "ui/main/price_colour.h"
 
 #include <wx/display.h>
 #include <wx/menu.h>

@@ -2,10 +2,10 @@
 
 #include "market/stock_quote.h"
 #include "platform/global_hotkey.h"
+#include "ui/common/window_placer.h"
 #include "ui/logic/list_commands.h"
 #include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
-#include "ui/main/window_placer.h"
 
 #include <wx/timer.h>
 

@@ -1,10 +1,10 @@
 // The main window's menus and the stock commands they run.
-#include "app/settings.h"
 #include "platform/url_opener.h"
+#include "store/settings.h"
+#include "ui/common/app_icon.h"
 #include "ui/dialogs/form_about.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/form_option.h"
-#include "ui/main/app_icon.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
 

@@ -1,5 +1,5 @@
 // The main window's dialogs for the selected stock, and the alert popups after a refresh.
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/form_notification.h"
 #include "ui/dialogs/form_notification_alarm.h"

@@ -1,6 +1,6 @@
 #include "ui/main/my_text_drop_target.h"
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "ui/logic/drop_rules.h"
 #include "ui/main/quote_list_ctrl.h"
 

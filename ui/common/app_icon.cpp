@@ -1,4 +1,4 @@
-#include "ui/main/app_icon.h"
+#include "ui/common/app_icon.h"
 
 #include "resources/resources.h"
 

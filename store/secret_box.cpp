@@ -1,4 +1,4 @@
-#include "app/secret_box.h"
+#include "store/secret_box.h"
 
 #include "platform/user_folders.h"
 

@@ -1,6 +1,6 @@
 #include "stock_records.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 #include <algorithm>
 

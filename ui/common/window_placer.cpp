@@ -1,4 +1,4 @@
-#include "ui/main/window_placer.h"
+#include "ui/common/window_placer.h"
 
 #include "ui/logic/window_placement.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main/app_events.h"
+#include "ui/common/app_events.h"
 
 wxDEFINE_EVENT(EVT_OPTIONS_APPLIED, wxCommandEvent);
 wxDEFINE_EVENT(EVT_COST_CHANGED, wxCommandEvent);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ini_file.h"
-#include "app/settings_keys.h"
-#include "app/stock_records.h"
+#include "store/ini_file.h"
+#include "store/settings_keys.h"
+#include "store/stock_records.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

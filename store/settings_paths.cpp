@@ -1,4 +1,4 @@
-#include "app/settings_paths.h"
+#include "store/settings_paths.h"
 
 #include "platform/user_folders.h"
 

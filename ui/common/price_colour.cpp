@@ -1,7 +1,7 @@
-#include "ui/main/price_colour.h"
+#include "ui/common/price_colour.h"
 
-#include "app/settings.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
+#include "store/settings.h"
 
 #include <wx/window.h>
 

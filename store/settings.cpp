@@ -1,8 +1,8 @@
 #include "settings.h"
 
-#include "app/secret_box.h"
-#include "app/settings_paths.h"
-#include "market/quote_format.h"
+#include "base/quote_format.h"
+#include "store/secret_box.h"
+#include "store/settings_paths.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "shortcut_text.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 #include <wx/defs.h>
 

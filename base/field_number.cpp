@@ -1,6 +1,6 @@
-#include "market/field_number.h"
+#include "base/field_number.h"
 
-#include "market/quote_format.h"
+#include "base/quote_format.h"
 
 #include <charconv>
 #include <cstdint>
