@@ -9,6 +9,9 @@ JOBS=$(nproc)
 
 ./scripts/install-deps.sh
 
+echo "== Layering check"
+./scripts/check_layers.sh
+
 # The Debian package from the Release build that run.sh uses too (build/): compiled once, after
 # that only relinked or packed again when something changed.
 echo "== Release build and Debian package"
