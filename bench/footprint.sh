@@ -3,7 +3,7 @@
 # the same run on a private Xvfb against the local simulator, with a private HOME:
 #   bench/footprint.sh BUILD_DIR [--quick]
 # BUILD_DIR is a Release build with the benchmarks (tickora, tools/marketsim/tickora-marketsim,
-# bench/bare_frame, bench/gui_bench_quote_list). A full run takes about 5 minutes, --quick about 2.
+# bench/bare_frame, bench/gui_bench_quote_list). A full run takes about 6 minutes, --quick about 2.
 #
 # What is counted:
 # - CPU: user+system time of all the process's threads (/proc/PID/stat, in clock ticks, and the
@@ -25,7 +25,7 @@ SETTLE=5                          # seconds after start before measuring
 if [ "$QUICK" = 1 ]; then
     WINDOW=20 MEMORY_AT=30 STARTS=3 GUI_MIN_TIME=0.5
 else
-    WINDOW=55 MEMORY_AT=60 STARTS=7 GUI_MIN_TIME=2
+    WINDOW=55 MEMORY_AT=60 STARTS=15 GUI_MIN_TIME=2
 fi
 for f in tickora tools/marketsim/tickora-marketsim bench/bare_frame bench/gui_bench_quote_list; do
     [ -x "$BUILD/$f" ] || { echo "footprint: $BUILD/$f is not built" >&2; exit 1; }

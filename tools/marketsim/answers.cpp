@@ -97,7 +97,11 @@ Statement SinaStatement(std::string_view code, const std::optional<StockSnapshot
     f.push_back(FormatTime(now, "%Y-%m-%d"));
     f.push_back(FormatTime(now, "%H:%M:%S"));
     f.push_back("00");
-    return Assemble(std::string(code), head, q.name, "," + Join(f, ',') + "\";\n");
+    // Appended rather than "," + ...: GCC 12 warns wrongly (-Wrestrict) on that form at -O2.
+    std::string tail = ",";
+    tail += Join(f, ',');
+    tail += "\";\n";
+    return Assemble(std::string(code), head, q.name, tail);
 }
 
 std::vector<Statement> SinaStatements(const std::vector<std::string>& codes, const MarketTable& table,
@@ -143,8 +147,13 @@ std::optional<Statement> NeteaseStatement(std::string_view code, const MarketTab
         f.push_back(Integer(q.askVolume[i]));
     }
     f.push_back(FormatTime(now, "%Y/%m/%d"));
-    return Assemble(std::string(code), "var _ntes_quote_" + std::string(code) + ";", q.name,
-                    ";" + Join(f, ';') + "\n");
+    std::string head = "var _ntes_quote_";
+    head += code;
+    head += ";";
+    std::string tail = ";";
+    tail += Join(f, ';');
+    tail += "\n";
+    return Assemble(std::string(code), head, q.name, tail);
 }
 
 std::vector<Statement> NeteaseStatements(const std::vector<std::string>& codes, const MarketTable& table,
@@ -204,8 +213,15 @@ Statement TencentStatement(std::string_view code, const std::optional<StockSnaps
     }
     f.push_back("");
     const std::string market = code.substr(0, 2) == "sh" ? "1" : "51";
-    return Assemble(std::string(code), "v_" + std::string(code) + "=\"" + market + "~", q.name,
-                    "~" + Join(f, '~') + "\";\n");
+    std::string head = "v_";
+    head += code;
+    head += "=\"";
+    head += market;
+    head += "~";
+    std::string tail = "~";
+    tail += Join(f, '~');
+    tail += "\";\n";
+    return Assemble(std::string(code), head, q.name, tail);
 }
 
 std::vector<Statement> TencentStatements(const std::vector<std::string>& codes, const MarketTable& table,
