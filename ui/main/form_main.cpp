@@ -1,6 +1,5 @@
 #include "ui/main/form_main.h"
 
-#include "base/quote_format.h"
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
