@@ -11,6 +11,7 @@ PACKAGES=(
     xvfb xdotool x11-utils imagemagick fonts-noto-cjk xauth
     locales dbus-x11 procps curl ccache openbox
     dpkg-dev file lintian desktop-file-utils appstream
+    g++-mingw-w64-x86-64-posix wine wine64 make autoconf automake libtool
 )
 
 missing=()
@@ -25,11 +26,29 @@ if [ "$(id -u)" -ne 0 ]; then
     SUDO="sudo"
 fi
 
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "install-deps: installing ${missing[*]}"
+# The Windows build cross-compiles zlib, libpng and wxWidgets from Debian's own source packages
+# (scripts/build-windows-deps.sh), which needs a deb-src entry for the suites already in use.
+SRC_LIST=/etc/apt/sources.list.d/tickora-deb-src.sources
+need_update=0
+if ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Version:'; then
+    echo "install-deps: adding the deb-src entry $SRC_LIST"
+    $SUDO tee "$SRC_LIST" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    need_update=1
+fi
+
+if [ "${#missing[@]}" -gt 0 ] || [ "$need_update" -eq 1 ]; then
     export DEBIAN_FRONTEND=noninteractive
     $SUDO apt-get update -qq >/dev/null
-    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "install-deps: installing ${missing[*]}"
+        $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
 fi
 
 # A comma-decimal locale for the locale test.
