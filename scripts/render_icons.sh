@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the Tickora logo (a rising price line on a red rounded square) at every size the
-# desktop icon theme wants, into packaging/icons/NxN.png, and the 64-pixel copy that is built
-# into the program (resources/icon_logo.png). Run it again after changing the drawing; the
+# desktop icon theme wants, into packaging/icons/NxN.png, the 64-pixel copy that is built
+# into the program (resources/icon_logo.png) and the Windows program icon with all of those sizes
+# (resources/tickora.ico, the icon resource ICON_LOGO of tickora.exe). Run it again after changing the drawing; the
 # results are committed so that a build needs no image tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,3 +35,5 @@ for size in 16 32 48 64 128 256; do
     draw "$size" "packaging/icons/${size}x${size}.png"
 done
 cp packaging/icons/64x64.png resources/icon_logo.png
+# 256 pixels are stored as PNG inside the icon file, the smaller sizes as bitmaps.
+convert packaging/icons/{16x16,32x32,48x48,64x64,128x128,256x256}.png resources/tickora.ico
