@@ -51,14 +51,17 @@ if [ "${#missing[@]}" -gt 0 ] || [ "$need_update" -eq 1 ]; then
     fi
 fi
 
-# A comma-decimal locale for the locale test.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    echo "install-deps: generating de_DE.UTF-8"
-    if [ -f /etc/locale.gen ] && grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
-        $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    elif ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+# A comma-decimal locale for the locale test; the Chinese one for the Windows programs under Wine,
+# which take their user locale and ANSI code page (936) from it.
+for loc in de_DE zh_CN; do
+    if ! locale -a 2>/dev/null | grep -qi "^$loc\\.utf-\\?8$"; then
+        echo "install-deps: generating $loc.UTF-8"
+        if [ -f /etc/locale.gen ] && grep -q "^# *$loc.UTF-8 UTF-8" /etc/locale.gen; then
+            $SUDO sed -i "s/^# *$loc.UTF-8 UTF-8/$loc.UTF-8 UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$loc.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+            echo "$loc.UTF-8 UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+        fi
+        $SUDO locale-gen >/dev/null
     fi
-    $SUDO locale-gen >/dev/null
-fi
+done
 exit 0
