@@ -1,7 +1,7 @@
 #include "http_get.h"
 
 #include "market/endpoints.h"
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "store/settings.h"
 
 #include <curl/curl.h>

@@ -1,4 +1,4 @@
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,15 @@ namespace {
 
 std::wstring Decode(const std::string& bytes) {
     return DecodeGbkW(bytes.data(), bytes.size());
+}
+
+// Characters, not wide units: beyond the basic plane a character is a surrogate pair on Windows.
+size_t CharacterCount(const std::wstring& text) {
+    size_t count = 0;
+    for (const wchar_t c : text)
+        if (c < 0xDC00 || c > 0xDFFF)
+            ++count;
+    return count;
 }
 
 TEST(GbkDecode, Table) {
@@ -72,11 +81,11 @@ TEST(GbkDecode, EveryPairDecodes) {
     for (int a = 0; a < 256; ++a) {
         for (int b = 0; b < 256; ++b) {
             const char bytes[2] = {static_cast<char>(a), static_cast<char>(b)};
-            const std::wstring text = DecodeGbkW(bytes, 2);
-            ASSERT_GE(text.size(), 1u);
-            ASSERT_LE(text.size(), 2u);
+            const size_t count = CharacterCount(DecodeGbkW(bytes, 2));
+            ASSERT_GE(count, 1u);
+            ASSERT_LE(count, 2u);
             if (a >= 0x81 && a <= 0xFE && b >= 0x40 && b <= 0xFE && b != 0x7F) {
-                ASSERT_EQ(text.size(), 1u) << a << " " << b;
+                ASSERT_EQ(count, 1u) << a << " " << b;
             }
         }
     }
