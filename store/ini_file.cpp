@@ -1,19 +1,19 @@
 #include "ini_file.h"
 
+#include "base/gbk_decode.h"
+#include "store/file_io.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string Trim(const std::string& s) {
@@ -29,95 +29,16 @@ std::string Utf8(const wxString& s) {
     return std::string(buf.data(), buf.length());
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    out.clear();
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The file a write replaces: the path itself, or the final target when the path is a symbolic
-// link (settings kept in a dotfiles folder stay linked). Empty when a link leads nowhere (dangling
-// or a loop): such a file counts as missing and is never replaced by a plain file.
-std::string WriteTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return {};
-    std::string target(real);
-    std::free(real);
-    struct stat targetStat {};
-    if (::stat(target.c_str(), &targetStat) != 0 || !S_ISREG(targetStat.st_mode))
-        return {};
-    return target;
-}
-
-// Whether the user may change the file. Renaming over it needs only the folder's permission, so a
-// file the user made read-only must be refused here. The mode bits decide even for root, for whom
-// access() allows everything.
-bool MayChange(const std::string& path, const struct stat& st) {
-    const mode_t bit = st.st_uid == ::geteuid() ? S_IWUSR : st.st_gid == ::getegid() ? S_IWGRP : S_IWOTH;
-    return (st.st_mode & bit) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, std::max<size_t>(slash, 1));
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name mkstemp gives for our pattern: the file's name, ".tmp-" and six letters or digits.
-bool IsOurTempName(const std::string& name, const std::string& fileName) {
-    const std::string prefix = fileName + ".tmp-";
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
-}
-
-void RemoveTempFilesBeside(const std::string& path) {
-    const std::string folder = FolderOf(path), name = NameOf(path);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsOurTempName(entry->d_name, name))
-            continue;
-        const std::string full = folder + "/" + entry->d_name;
-        struct stat st {};
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(full.c_str());
-    }
-    ::closedir(dir);
+// Values are written as UTF-8. A file written by the profile functions of Windows holds its few
+// non-ASCII texts (proxy names) in the ANSI code page, GBK on Chinese systems: bytes that are not
+// valid UTF-8 are read as GBK.
+wxString ValueText(const std::string& bytes) {
+    if (bytes.empty())
+        return wxString();
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty())
+        return text;
+    return DecodeGbk(bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -157,20 +78,11 @@ IniFile::Line IniFile::ParseLine(const std::string& raw) {
     return line;
 }
 
-IniFile::Stamp IniFile::StampOfFile() const {
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0)
-        return {};
-    return {static_cast<long long>(st.st_size),
-            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
-            static_cast<long long>(st.st_ino)};
-}
-
 void IniFile::LoadLocked() {
     lines_.clear();
     endsWithNewline_ = true;
     std::string text;
-    seen_ = StampOfFile();
+    seen_ = StampOfFile(path_);
     if (!ReadWholeFile(path_, text))
         return;
     // A byte-order mark written by another editor is not part of the first line.
@@ -193,7 +105,7 @@ void IniFile::LoadLocked() {
 }
 
 void IniFile::ReloadIfChangedLocked() {
-    if (!(StampOfFile() == seen_))
+    if (!(StampOfFile(path_) == seen_))
         LoadLocked();
 }
 
@@ -205,7 +117,7 @@ std::optional<wxString> IniFile::Read(const wxString& section, const wxString& k
         if (line.kind == Line::Section)
             inSection = SameName(line.section, s);
         else if (inSection && line.kind == Line::Key && SameName(line.key, k))
-            return wxString::FromUTF8(Trim(line.raw.substr(line.valueStart)));
+            return ValueText(Trim(line.raw.substr(line.valueStart)));
     }
     return std::nullopt;
 }
@@ -270,34 +182,8 @@ std::string IniFile::Text() const {
 
 bool IniFile::SaveLocked(const std::string& text) {
     const std::string target = WriteTarget(path_);
-    if (target.empty())
+    if (target.empty() || !ReplaceFileAtomically(target, text))
         return false;
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!MayChange(target, st))
-            return false;
-        mode = st.st_mode & 07777;
-    }
-    // Temporary file in the same folder as the file it replaces, flushed to disk, then renamed
-    // over it: a crash leaves either the old or the new file, never a half-written one.
-    std::string tmp = target + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, mode);
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    seen_ = StampOfFile();
+    seen_ = StampOfFile(path_);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/file_io.h"
+
 #include <wx/string.h>
 
 #include <mutex>
@@ -11,7 +13,7 @@
 // - Values are read whole, whatever their length.
 // - Section and key names compare case-insensitively (ASCII).
 // - Lines we do not understand (comments, foreign keys and sections) are kept as they are.
-// - Each Write rewrites the file atomically (temporary file, fsync, rename) and only when the
+// - Each Write rewrites the file atomically (temporary file, flushed, put in place) and only when the
 //   content changes; a file changed by someone else since we last saw it is read again first.
 // - A symbolic link stays a link: the write goes to its final target. A dangling link or a loop
 //   counts as a missing file that cannot be written. A file the user made read-only is not changed.
@@ -54,14 +56,7 @@ private:
     std::string path_;
     std::vector<Line> lines_;
     bool endsWithNewline_ = true;
-    // Size, modification time and inode of the file; all -1 when it does not exist.
-    struct Stamp {
-        long long size = -1, mtimeNs = -1, inode = -1;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp StampOfFile() const;
-
     // What we last read or wrote, to notice changes by other programs.
-    Stamp seen_;
+    FileStamp seen_;
     mutable std::mutex mutex_;
 };
