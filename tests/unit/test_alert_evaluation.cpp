@@ -59,6 +59,7 @@ TEST(AlertEvaluation, ConditionsAndTheirTexts) {
         {"price below", QuoteAt(8.99), {Cond(PriceBelow, 9)}, "", {T("股价低于9.000元")}},
         {"fall beyond", QuoteAt(9.7, -3.01), {Cond(FallAbove, 3)}, "", {T("跌幅超过3.000%")}},
         {"fall at", QuoteAt(9.7, -3.00), {Cond(FallAbove, 3)}, "", {}},
+        {"rise at", QuoteAt(10.5, 5.00), {Cond(RiseAbove, 5)}, "", {}},
         {"rise and price in one refresh",
          QuoteAt(11, 10),
          {Cond(RiseAbove, 5), Cond(PriceAbove, 10.5)},
@@ -71,7 +72,10 @@ TEST(AlertEvaluation, ConditionsAndTheirTexts) {
         {"unknown type", QuoteAt(11), {Cond(8, 1), Cond(0, 1)}, "", {}},
         {"profit with a cost", QuoteAt(10.6), {Cond(ProfitAbove, 5)}, "10", {T("盈利超过5.000%")}},
         {"profit below threshold", QuoteAt(10.4), {Cond(ProfitAbove, 5)}, "10", {}},
+        // (10.5 - 10) / 10 * 100 and (9.5 - 10) / 10 * 100 are exactly 5 and -5 in doubles.
+        {"profit at", QuoteAt(10.5), {Cond(ProfitAbove, 5)}, "10", {}},
         {"loss with a cost", QuoteAt(9.4), {Cond(LossAbove, 5)}, "10", {T("亏损超过5.000%")}},
+        {"loss at", QuoteAt(9.5), {Cond(LossAbove, 5)}, "10", {}},
         {"cost text 0", QuoteAt(9.4), {Cond(ProfitAbove, 5), Cond(LossAbove, 5)}, "0", {T("盈利超过5.000%")}},
         // Without a recorded cost there is neither profit nor loss.
         {"no cost", QuoteAt(9.4), {Cond(ProfitAbove, 5), Cond(LossAbove, 5)}, "", {}},

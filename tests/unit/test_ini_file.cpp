@@ -150,14 +150,16 @@ TEST(IniFile, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
         home.Write(std::string("docs/") + name, "half");
     for (const char* name : kept)
         home.Write(std::string("docs/") + name, "mine");
-    // A folder with our pattern is not ours to remove.
+    // A folder or a symbolic link with our pattern is not ours to remove.
     std::filesystem::create_directories(home.File("docs/Tickora.ini.tmp-Folder"));
+    std::filesystem::create_symlink(home.File("docs/notes.txt"), home.File("docs/Tickora.ini.tmp-Link01"));
     IniFile::RemoveLeftoverTempFiles(home.File("docs/Tickora.ini"));
     for (const char* name : removed)
         EXPECT_FALSE(std::filesystem::exists(home.File(std::string("docs/") + name))) << name;
     for (const char* name : kept)
         EXPECT_EQ(home.Read(std::string("docs/") + name), "mine") << name;
     EXPECT_TRUE(std::filesystem::is_directory(home.File("docs/Tickora.ini.tmp-Folder")));
+    EXPECT_TRUE(std::filesystem::is_symlink(home.File("docs/Tickora.ini.tmp-Link01")));
     EXPECT_EQ(home.Read("docs/Tickora.ini"), "[UI]\nWidth=300\n");
 }
 

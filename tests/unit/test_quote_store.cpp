@@ -387,7 +387,8 @@ TEST_F(QuoteStoreTest, FallbackTable) {
 }
 
 // Long lists go to Tencent 60 codes at a time, in list order; one failed request fails the
-// whole refresh and nothing partial is published.
+// whole refresh and nothing partial is published; an answer cut inside a statement leaves the
+// watch list as it is, whichever request it answers.
 TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     std::vector<std::string> all;
     for (int i = 0; i < 130; ++i)
@@ -397,11 +398,20 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
         list += (list.empty() ? "" : ",") + wxString(code);
     S().SetWatchList(list);
     std::atomic<int> failing{0}; // the request number that fails; 0: none
+    std::atomic<int> cutting{0}; // the request number whose answer breaks off mid-statement; 0: none
     std::atomic<int> count{0};
     LocalHttpServer server([&](const LocalRequest& r) {
-        if (++count == failing)
+        const int number = ++count;
+        if (number == failing)
             return HttpResponse(401, "no");
-        return HttpResponse(200, TencentAnswer(TencentCodes(r.target)));
+        const std::vector<std::string> codes = TencentCodes(r.target);
+        if (number == cutting) {
+            // Thirty whole statements, then half of the next one.
+            const std::string next = TencentAnswer({codes[30]});
+            return HttpResponse(200, TencentAnswer({codes.begin(), codes.begin() + 30}) +
+                                         next.substr(0, next.size() / 2));
+        }
+        return HttpResponse(200, TencentAnswer(codes));
     });
     UseTencent(server);
 
@@ -426,6 +436,17 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     EXPECT_EQ(count, 2); // the third list is not asked for after the second failed
     EXPECT_EQ(Store().GetLastError(), U("服务器拒绝"));
     EXPECT_TRUE(Store().GetQuotes().empty());
+
+    // The first and third answers are whole, the second is cut: the quotes received are shown,
+    // but the list keeps every code after the cut.
+    count = 0;
+    failing = 0;
+    cutting = 2;
+    EXPECT_TRUE(Store().FetchTencent());
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Store().GetQuotes().back().code, "sz000129");
+    EXPECT_LT(Store().GetQuotes().size(), all.size());
+    EXPECT_EQ(S().GetWatchList(), list);
 }
 
 // An answer mixing good statements with ones whose code is not a stock code gives the good
