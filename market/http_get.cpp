@@ -1,15 +1,13 @@
 #include "http_get.h"
 
-#include "market/endpoints.h"
 #include "base/gbk_decode.h"
+#include "market/endpoints.h"
+#include "market/http_transport.h"
 #include "store/settings.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -21,22 +19,13 @@ const char kRefused[] = "服务器拒绝";
 const char kSendFailed[] = "网络连接失败";
 const char kUnknown[] = "发生未知错误";
 
-constexpr char kUserAgent[] = "HTTPGET";
 constexpr char kSinaReferer[] = "https://finance.sina.com.cn/";
-constexpr char kLocalAddresses[] = "localhost,127.0.0.1,::1";
 
 // Bounded so that a server that never answers cannot pile up refresh threads or hang start-up.
 constexpr long kConnectTimeoutMs = 10000;
-// No quote answer comes near this; a larger one is a broken or hostile server.
-constexpr size_t kMaxBodyBytes = 64u * 1024 * 1024;
 
 wxString Text(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-bool GlobalInit() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ok;
 }
 
 // The caller's limit or the default; TICKORA_HTTP_TIMEOUT_MS shortens either (tests with a silent
@@ -66,9 +55,10 @@ bool IsPort(const std::string& text) {
     return port >= 1 && port <= 65535;
 }
 
-// "name", "name:port", "[v6]" or "[v6]:port"; anything else (blanks, user info, a path) is refused
-// rather than handed to the URL parser.
-bool IsValidHost(const std::string& host) {
+// "name", "name:port", "[v6]" or "[v6]:port" into the name (without brackets) and the port (80
+// when none is given); anything else (blanks, user info, a path) is refused rather than handed to
+// the platform's URL handling.
+bool SplitHost(const std::string& host, std::string& name, int& port) {
     if (host.empty())
         return false;
     std::string rest;
@@ -82,17 +72,22 @@ bool IsValidHost(const std::string& host) {
                   (c >= 'A' && c <= 'F')))
                 return false;
         }
+        name = host.substr(1, close - 1);
         rest = host.substr(close + 1);
     } else {
         const size_t colon = host.find(':');
-        const std::string name = host.substr(0, colon);
+        name = host.substr(0, colon);
         if (name.empty() || !std::all_of(name.begin(), name.end(), IsHostChar))
             return false;
         rest = colon == std::string::npos ? std::string() : host.substr(colon);
     }
+    port = 80;
     if (rest.empty())
         return true;
-    return rest[0] == ':' && IsPort(rest.substr(1));
+    if (rest[0] != ':' || !IsPort(rest.substr(1)))
+        return false;
+    port = static_cast<int>(std::strtol(rest.c_str() + 1, nullptr, 10));
+    return true;
 }
 
 // The path goes out as the caller built it; only bytes that cannot stand in a request line are
@@ -141,36 +136,13 @@ bool ContainsHtmlTag(const std::string& bytes) {
     return false;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    auto* bytes = static_cast<std::string*>(user);
-    const size_t n = size * count;
-    if (n > kMaxBodyBytes - bytes->size())
-        return 0; // ends the transfer with a write error
-    try {
-        bytes->append(data, n);
-    } catch (...) {
-        return 0;
-    }
-    return n;
-}
-
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-
 bool IsSinaHost(const wxString& host) {
     return host.CmpNoCase(SinaQuoteHost()) == 0 || host.CmpNoCase(SuggestHost()) == 0;
 }
 
-struct NetworkOptions {
-    bool directCall = false;
-    bool autoProxy = true;
-    std::string proxyServer, proxyPort, proxyUser, proxyPassword;
-};
-
-NetworkOptions ReadNetworkOptions() {
+HttpNetworkOptions ReadNetworkOptions() {
     Settings& settings = Settings::Instance();
-    NetworkOptions o;
+    HttpNetworkOptions o;
     o.directCall = settings.GetDirectCall();
     o.autoProxy = settings.GetAutoProxy();
     o.proxyServer = settings.GetProxyServer().ToStdString(wxConvUTF8);
@@ -180,76 +152,39 @@ NetworkOptions ReadNetworkOptions() {
     return o;
 }
 
-// Access mode, first match wins: direct, the system's configuration (the environment's http_proxy
-// and no_proxy, which libcurl reads when no proxy is set), a named proxy, the system's again.
-bool ApplyAccessMode(CURL* easy, const NetworkOptions& o) {
-    bool ok = true;
-    if (o.directCall) {
-        ok = curl_easy_setopt(easy, CURLOPT_PROXY, "") == CURLE_OK;
-    } else if (!o.autoProxy && !o.proxyServer.empty() && !o.proxyPort.empty()) {
-        const std::string proxy = o.proxyServer + ":" + o.proxyPort;
-        ok = curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str()) == CURLE_OK &&
-             curl_easy_setopt(easy, CURLOPT_NOPROXY, kLocalAddresses) == CURLE_OK;
-    }
-    // Credentials only ever go to a proxy, and only when it asks for them.
-    if (ok && !o.directCall && !o.proxyUser.empty() && !o.proxyPassword.empty()) {
-        ok = curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, o.proxyUser.c_str()) == CURLE_OK &&
-             curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, o.proxyPassword.c_str()) == CURLE_OK &&
-             curl_easy_setopt(easy, CURLOPT_PROXYAUTH, CURLAUTH_ANY) == CURLE_OK;
-    }
-    return ok;
-}
-
 wxString Fetch(const wxString& host, const wxString& path, std::string& bytes, long timeoutMs) {
-    if (!GlobalInit())
-        return Text(kNoSession);
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    if (!easy)
-        return Text(kNoSession);
-    CURL* h = easy.get();
-
-    const std::string hostText = host.ToStdString(wxConvUTF8);
-    if (!IsValidHost(hostText))
+    HttpRequest request;
+    request.host = host.ToStdString(wxConvUTF8);
+    if (!SplitHost(request.host, request.hostName, request.port))
         return Text(kNoConnection);
-    std::string target;
-    if (!BuildTarget(path.ToStdString(wxConvUTF8), target))
+    if (!BuildTarget(path.ToStdString(wxConvUTF8), request.target))
         return Text(kNoRequest);
-    const std::string url = "http://" + hostText + target;
-    const long totalMs = TotalTimeoutMs(timeoutMs);
-
-    bool ok =
-        curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(kConnectTimeoutMs, totalMs)) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &bytes) == CURLE_OK;
+    request.totalTimeoutMs = TotalTimeoutMs(timeoutMs);
+    request.connectTimeoutMs = std::min(kConnectTimeoutMs, request.totalTimeoutMs);
     // Sina's services answer 403 to requests that do not come from its finance pages.
-    if (ok && IsSinaHost(host))
-        ok = curl_easy_setopt(h, CURLOPT_REFERER, kSinaReferer) == CURLE_OK;
-    if (ok)
-        ok = ApplyAccessMode(h, ReadNetworkOptions());
-    if (!ok)
-        return Text(kNoRequest);
+    if (IsSinaHost(host))
+        request.referer = kSinaReferer;
+    request.network = ReadNetworkOptions();
 
-    const CURLcode sent = curl_easy_perform(h);
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    const HttpOutcome outcome = SendHttpRequest(request, status, bytes);
     if (status == 401)
         return Text(kRefused);
-    // No proxy-authentication prompt here: the answer is that of a cancelled one.
+    // A proxy that wants credentials nobody gave: the answer of a cancelled authentication prompt.
     if (status == 407)
         return Text(kNoSession);
-    if (sent == CURLE_URL_MALFORMAT)
+    switch (outcome) {
+    case HttpOutcome::Answered:
+        break;
+    case HttpOutcome::NoSession:
+        return Text(kNoSession);
+    case HttpOutcome::NoConnection:
         return Text(kNoConnection);
-    if (sent != CURLE_OK)
+    case HttpOutcome::NoRequest:
+        return Text(kNoRequest);
+    case HttpOutcome::SendFailed:
         return Text(kSendFailed);
+    }
     // An HTML page (a portal, an error page) is never taken as data.
     if (ContainsHtmlTag(bytes)) {
         bytes.clear();
