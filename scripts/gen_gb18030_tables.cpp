@@ -3,7 +3,7 @@
 // offers no GB18030 code page, and MinGW has no iconv).
 //   g++ -std=c++20 -O2 scripts/gen_gb18030_tables.cpp -o /tmp/gen_gb18030_tables &&
 //   /tmp/gen_gb18030_tables > base/gb18030_tables.cpp
-// tests/unit/test_gbk_decode_system.cpp checks the decoder against the converter again.
+// tests/unit/test_gbk_decode_system_linux.cpp checks the decoder against the converter again.
 #include <iconv.h>
 
 #include <cstdint>
