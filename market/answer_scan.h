@@ -68,6 +68,7 @@ struct Collector {
     QuoteAnswer answer;
     std::wstring seen;            // codes, each followed by ","
     bool brokenStatement = false; // a statement whose code could not be read
+    bool unnamedUnknown = false;  // the service said a code is unknown without naming it
     bool stoppedClean = false;    // the loop ended at the final piece, and it held only blanks
     bool lastStatementWhole = true;
 
@@ -80,7 +81,7 @@ struct Collector {
         if (!seen.empty())
             seen.pop_back();
         answer.seenCodes = wxString(seen.data(), seen.size());
-        answer.complete = stoppedClean && lastStatementWhole && !brokenStatement;
+        answer.complete = stoppedClean && lastStatementWhole && !brokenStatement && !unnamedUnknown;
         return std::move(answer);
     }
 };

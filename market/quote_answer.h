@@ -12,8 +12,9 @@ struct QuoteAnswer {
     std::vector<StockQuote> quotes;
     // The codes joined by ",", no trailing separator; empty when the answer named none.
     wxString seenCodes;
-    // False for an answer cut short or broken off by a malformed piece: codes after the break
-    // are missing from seenCodes.
+    // False for an answer cut short or broken off by a malformed piece (codes after the break
+    // are missing from seenCodes), and for one that says a code is unknown without naming it
+    // (that code is missing from seenCodes though it was asked for).
     bool complete = false;
 };
 

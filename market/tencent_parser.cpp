@@ -68,8 +68,10 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     }
     const wchar_t* name = b + v + 2;
     const size_t nameLength = eq - v - 2;
-    if (IsUnknownCodeMarker(name, nameLength))
+    if (IsUnknownCodeMarker(name, nameLength)) {
+        c.unnamedUnknown = true;
         return true;
+    }
     if (!IsStockCode(name, nameLength)) {
         c.brokenStatement = true;
         return true;
@@ -157,8 +159,10 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
         c.brokenStatement = true;
         return Step::Next;
     }
-    if (IsUnknownCodeMarker(name, nameLength))
+    if (IsUnknownCodeMarker(name, nameLength)) {
+        c.unnamedUnknown = true;
         return Step::Next;
+    }
     if (!isCode) {
         c.brokenStatement = true;
         return Step::Next;

@@ -24,9 +24,11 @@
 // the other sources), 35 price/volume/amount, 36 volume again, 38 and later ratios and values.
 //
 // A code the service does not know is answered with the marker v_pv_none_match="1"; which names
-// no code: no quote, and the answer stays complete. A statement with fewer than 38 fields gives no
-// quote but its code counts as answered. A statement whose name is not a stock code (two lower-case
-// letters and six digits) gives no quote and marks the answer incomplete.
+// no code: it gives no quote, and an answer holding it is not complete, so it never rewrites the
+// watch list (the unknown code, which the marker cannot name, would be dropped from the user's
+// list); the quotes around it are read as usual. A statement with fewer than 38 fields gives no
+// quote but its code counts as answered. Every other statement whose name is not a stock code (two
+// lower-case letters and six digits) gives no quote and marks the answer incomplete.
 
 // Longest list of codes one request carries.
 constexpr size_t kTencentCodesPerRequest = 60;

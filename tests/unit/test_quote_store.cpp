@@ -481,6 +481,45 @@ TEST_F(QuoteStoreTest, BadCodesInAnAnswerLeaveTheWatchListAlone) {
     }
 }
 
+// Tencent answers a code it does not know with v_pv_none_match="1";, which does not say which
+// code it was: the quotes it has are shown, and the watch list keeps every code, the unknown one
+// included, in the user's order.
+TEST_F(QuoteStoreTest, TencentUnknownCodeMarkerLeavesTheWatchListAlone) {
+    const std::string unknown = "v_pv_none_match=\"1\";\n";
+    const struct {
+        const char* what;
+        const char* list;
+        bool reversed; // known codes answered in reverse order
+        std::vector<wxString> quotes;
+    } cases[] = {
+        {"unknown code in the middle", "sh600000,sh688981,sz000001", false, {"sh600000", "sz000001"}},
+        {"answered in another order", "sh600000,sh688981,sz000001", true, {"sz000001", "sh600000"}},
+        {"unknown code first", "sh688981,sh600000,sz000001", false, {"sh600000", "sz000001"}},
+    };
+    bool reversed = false;
+    LocalHttpServer server([&](const LocalRequest& r) {
+        std::vector<std::string> codes = TencentCodes(r.target);
+        if (reversed)
+            codes = Reversed(codes);
+        std::string body;
+        for (const std::string& code : codes)
+            body += code == "sh688981" ? unknown : TencentAnswer({code});
+        return HttpResponse(200, body);
+    });
+    UseTencent(server);
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        S().SetWatchList(t.list);
+        S().SetDataSource(2);
+        reversed = t.reversed;
+        Store().Refresh();
+        EXPECT_EQ(Codes(Store().GetQuotes()), t.quotes);
+        EXPECT_EQ(Store().GetLastError(), "");
+        EXPECT_EQ(Store().GetFallbackSource(), std::nullopt); // Tencent served as the chosen source
+        EXPECT_EQ(S().GetWatchList(), t.list);
+    }
+}
+
 TEST_F(QuoteStoreTest, SearchSendsTheKeySafelyAndSetsTheLastError) {
     LocalHttpServer server([](const LocalRequest&) {
         return HttpResponse(200,

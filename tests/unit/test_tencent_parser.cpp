@@ -46,9 +46,10 @@ TEST(TencentParser, TodaysAnswerShape) {
     EXPECT_DOUBLE_EQ(a.quotes[2].prevClose, 2.590);
     EXPECT_EQ(a.quotes[3].price, 0);
     EXPECT_EQ(a.quotes[3].changePercent, 0);
-    // The unknown code's marker names no code and leaves the answer whole.
+    // The unknown code's marker names no code: the quotes stand, but the answer cannot say which
+    // code it left out, so it is not whole.
     EXPECT_EQ(a.seenCodes, "sh600000,sh000001,sh510050,sz000792");
-    EXPECT_TRUE(a.complete);
+    EXPECT_FALSE(a.complete);
 }
 
 TEST(TencentParser, AnswerTable) {
@@ -82,7 +83,17 @@ TEST(TencentParser, AnswerTable) {
          "sh600000,sh900901,sz000001",
          true},
         {"reordered answer", b + a, {"sz000001", "sh600000"}, "sz000001,sh600000", true},
-        {"only unknown codes", std::string(kUnknown) + kUnknown, {}, "", true},
+        {"only unknown codes", std::string(kUnknown) + kUnknown, {}, "", false},
+        {"an unknown code between two known ones",
+         a + kUnknown + b,
+         {"sh600000", "sz000001"},
+         "sh600000,sz000001",
+         false},
+        {"an unknown code first, the others reordered",
+         kUnknown + b + a,
+         {"sz000001", "sh600000"},
+         "sz000001,sh600000",
+         false},
         {"empty body", "", {}, "", true},
         {"cut inside the last statement", a + b.substr(0, 80), {"sh600000"}, "sh600000,sz000001", false},
         {"cut before the closing quote",
