@@ -3,7 +3,7 @@
 #include "base/field_number.h"
 #include "market/answer_scan.h"
 #include "market/gbk_decode.h"
-#include "market/stock_code_rule.h"
+#include "base/stock_code_rule.h"
 
 #include <cstring>
 

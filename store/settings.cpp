@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -261,7 +262,9 @@ bool Settings::AddStocks(const std::vector<StockCode>& codes) {
     std::lock_guard<std::mutex> lock(mutex_);
     StoreWatchListLocked(NormaliseWatchList(watchList_)); // as GetWatchList does
     wxString list = watchList_;
-    if (!AppendCodes(list, codes))
+    std::vector<StockCode> valid;
+    std::copy_if(codes.begin(), codes.end(), std::back_inserter(valid), IsStockCodeText);
+    if (!AppendCodes(list, valid))
         return false;
     StoreWatchListLocked(list);
     return true;
@@ -313,7 +316,9 @@ wxString Settings::GetCost(const StockCode& code) const {
     return it == costs_.end() ? wxString() : it->second;
 }
 
-void Settings::SetCost(const StockCode& code, const wxString& cost) {
+bool Settings::SetCost(const StockCode& code, const wxString& cost) {
+    if (!IsStockCodeText(code) || (!cost.empty() && !IsCostText(cost)))
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     if (cost.empty())
         costs_.erase(code);
@@ -341,6 +346,7 @@ AlertRecord Settings::GetAlertRecord(const StockCode& code) const {
     return {};
 }
 
+    return true;
 void Settings::SetAlertRecord(const AlertRecord& record) {
     std::lock_guard<std::mutex> lock(mutex_);
     StoreAlertRecord(alerts_, record);

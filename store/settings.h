@@ -117,13 +117,16 @@ public:
     // now. Gives its index before and after the move; both -1 when the code is not in the list.
     struct StockMove {
         int from = -1, to = -1;
+    // Appends the codes not listed yet; a text that is not a stock code is never added.
     };
     StockMove MoveStockCode(const StockCode& code, int delta);
     wxString GetNeteaseList();
 
     // Costs ("Cost").
     wxString GetCost(const StockCode& code) const;
-    void SetCost(const StockCode& code, const wxString& cost);
+    // Stores the cost as typed; an empty text removes it. Refuses (false, nothing written) a cost
+    // that is not a plain number or a code that is not a stock code.
+    bool SetCost(const StockCode& code, const wxString& cost);
 
     // Alert records ("Notification").
     std::vector<AlertRecord> GetAlertRecords() const;

@@ -1,5 +1,7 @@
 #include "stock_records.h"
 
+#include "base/stock_code_rule.h"
+
 #include "base/quote_format.h"
 
 #include <algorithm>
@@ -50,6 +52,23 @@ wxString NormaliseWatchList(const wxString& text) {
         return kDefaultWatchList;
     built.RemoveLast();
     return built;
+}
+
+bool IsStockCodeText(const wxString& code) {
+    return IsStockCode(code.wc_str(), code.length());
+}
+
+bool IsCostText(const wxString& cost) {
+    int digits = 0, points = 0;
+    for (const wxUniChar c : cost) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
 }
 
 bool AppendCodes(wxString& list, const std::vector<StockCode>& codes) {

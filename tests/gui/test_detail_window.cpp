@@ -134,8 +134,11 @@ TEST_F(DetailWindow, CostRowFollowsTheCostDialogAtOnce) {
     EXPECT_EQ(Extra(FormDetail::Cost), "-6.36%");
     EXPECT_EQ(detail_->GetOverviewExtra(FormDetail::Cost)->GetForegroundColour(), *wxBLUE);
 
-    // A cost that is not a number reads as 0.
-    Settings::Instance().SetCost("sh600000", "abc");
+    // A cost that is not a number (edited by hand into the file) reads as 0. The setter refuses
+    // such a text, so it comes in through a settings object that reads the file anew.
+    home_.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001\nCost=sh600000,abc;\n");
+    EXPECT_FALSE(Settings::Instance().SetCost("sh600000", "abc"));
+    Settings::Install(std::make_unique<Settings>(home_.File("Tickora.ini")));
     frame_->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(Value(FormDetail::Cost), "0.00");
     EXPECT_EQ(Extra(FormDetail::Cost), "100.00%");

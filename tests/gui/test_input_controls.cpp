@@ -5,6 +5,8 @@
 #include "ui/dialogs/time_text_ctrl.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -45,6 +47,14 @@ public:
         // The focus may come with the pointer already; let the click itself arrive too.
         Pump(300);
         return wxWindow::FindFocus() == control;
+    }
+
+    // Middle-clicks the middle of a field: X pastes its primary selection there.
+    void MiddleClick(wxWindow* field) {
+        const wxRect rect = field->GetScreenRect();
+        sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+        Pump(100);
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
     }
 
     Control* control = nullptr;
@@ -176,4 +186,73 @@ TEST(InputControlsGui, ShortcutFieldCapturesCombinationAndBackspaceClears) {
     f.sim.Char(WXK_F5, wxMOD_SHIFT);
     EXPECT_TRUE(WaitFor([&] { return f.control->GetValue() == "Shift + F5"; })) << f.control->GetValue();
     EXPECT_EQ(f.control->GetShortcut(), "4,344");
+}
+
+namespace {
+
+// Puts text on the X primary selection, as selecting it in another program would.
+bool OfferPrimarySelection(const wxString& text) {
+    wxTheClipboard->UsePrimarySelection(true);
+    const bool offered = wxTheClipboard->Open() && wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    wxTheClipboard->UsePrimarySelection(false);
+    return offered;
+}
+
+// Gives the primary selection up again, so that the clipboard holds no data at the end.
+struct PrimarySelectionCleared {
+    ~PrimarySelectionCleared() {
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->Clear();
+        wxTheClipboard->UsePrimarySelection(false);
+    }
+};
+
+// Middle-clicks the control, then the plain field beside it: the plain field taking the text shows
+// that X delivered the paste, and the control's own paste request came before it.
+template <typename Control> void PasteIntoBoth(ControlFrame<Control>& f, const wxString& text) {
+    ASSERT_TRUE(OfferPrimarySelection(text));
+    f.MiddleClick(f.control);
+    f.MiddleClick(f.next);
+    EXPECT_TRUE(WaitFor([&] { return f.next->GetValue().Contains(text); })) << f.next->GetValue();
+    Pump(100);
+}
+
+} // namespace
+
+// The cost field and the add-stock dialog's code field are number fields: a pasted record text
+// would become costs or codes nobody typed.
+TEST(InputControlsGui, MiddleClickPasteChangesNoInputControl) {
+    const wxString record = "8;sz000001,1";
+    const PrimarySelectionCleared cleared;
+    {
+        ControlFrame<NumberTextCtrl> f;
+        f.control->ChangeValue("12.5");
+        PasteIntoBoth(f, record);
+        EXPECT_EQ(f.control->GetValue(), "12.5");
+        // A number on its own is as good as typed.
+        f.next->ChangeValue("");
+        PasteIntoBoth(f, "7");
+        EXPECT_TRUE(WaitFor([&] { return f.control->GetValue().Contains("7"); })) << f.control->GetValue();
+    }
+    {
+        ControlFrame<NumberTextCtrl> f;
+        f.control->allowDecimal = false;
+        PasteIntoBoth(f, "1,sh60");
+        EXPECT_EQ(f.control->GetValue(), "");
+    }
+    {
+        ControlFrame<TimeTextCtrl> f;
+        f.control->SetTime(wxDateTime(15, wxDateTime::Jan, 2024, 9, 0, 0));
+        PasteIntoBoth(f, record);
+        EXPECT_EQ(f.control->GetValue(), "09:00:00");
+    }
+    {
+        ControlFrame<ShortcutTextCtrl> f;
+        f.control->SetShortcut("3,313");
+        const wxString shown = f.control->GetValue();
+        PasteIntoBoth(f, record);
+        EXPECT_EQ(f.control->GetValue(), shown);
+        EXPECT_EQ(f.control->GetShortcut(), "3,313");
+    }
 }

@@ -4,7 +4,7 @@
 #include "market/gbk_decode.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
-#include "market/stock_code_rule.h"
+#include "base/stock_code_rule.h"
 #include "market/tencent_parser.h"
 #include "quote_expect.h"
 

@@ -67,3 +67,35 @@ TEST(NumberInput, KeyTable) {
             << " key " << c.keyCode << " shift " << c.shift;
     }
 }
+
+// Text that arrives without a key press (a middle-click paste, an input method, a drop).
+TEST(NumberInput, ChangeTable) {
+    const struct {
+        const char* before;
+        const char* after;
+        bool allowDecimal;
+        bool allowed;
+    } cases[] = {
+        {"", "12.5", true, true},
+        {"12", "1234", true, true},
+        {"", "12345678", true, true},
+        {"", "123456789", true, false},
+        // A longer text set by the program may still shrink.
+        {"1234567890", "123456789", true, true},
+        {"12", "", true, true},
+        {"1.5", ".5", true, true},
+        {"12", "12.", false, false},
+        {"12", "1.2.", true, false},
+        {"", "8;sz000001,1", true, false},
+        {"", "1,sh60", false, false},
+        {"", "-1", true, false},
+        {"", "1e3", true, false},
+        {"", " 12", true, false},
+        {"", "\xef\xbc\x91", true, false}, // a full-width digit from an input method
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberTextChangeAllowed(wxString::FromUTF8(c.before), wxString::FromUTF8(c.after),
+                                          c.allowDecimal),
+                  c.allowed)
+            << c.before << " -> " << c.after;
+}

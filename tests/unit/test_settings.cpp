@@ -270,3 +270,32 @@ TEST(SettingsPath, DocumentsFromUserDirs) {
     home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(SettingsFilePath().rfind(home.File("Dokumente/Velmora/Tickora.ini"), 0), 0u);
 }
+// A text with a separator of the record encodings never becomes a record, whatever a field let
+// through: "8;sz000001,1" as a cost would set a second stock's cost.
+TEST(Settings, RecordSettersRefuseTextsThatAreNotNumbersOrCodes) {
+    TempHome home;
+    Settings s(home.File("Tickora.ini"));
+    s.SetWatchList("sh600000,sz000001");
+    const struct {
+        const char* cost;
+        bool stored;
+    } costs[] = {
+        {"12.5", true},          {"8", true},    {"8.", true},     {".5", true},
+        {"8;sz000001,1", false}, {"8,1", false}, {"1.2.3", false}, {"-1", false},
+        {"1e3", false},          {" 8", false},  {".", false},
+    };
+    for (const auto& c : costs) {
+        s.SetCost("sh600000", "");
+        EXPECT_EQ(s.SetCost("sh600000", c.cost), c.stored) << c.cost;
+        EXPECT_EQ(s.GetCost("sh600000"), c.stored ? wxString(c.cost) : wxString()) << c.cost;
+    }
+    EXPECT_FALSE(s.SetCost("sz000001;", "8"));
+    EXPECT_EQ(s.GetCost("sz000001"), "");
+    EXPECT_EQ(home.Read("Tickora.ini").find("sz000001,"), std::string::npos) << home.Read("Tickora.ini");
+
+    // The manual code field's text becomes "sh" + text: only a real code is added.
+    EXPECT_FALSE(s.AddStocks({"sh1,sh60", "sh60000", "SH600519", "sh600519 "}));
+    EXPECT_TRUE(s.AddStocks({"sh1,sh60", "sh600519"}));
+    EXPECT_EQ(s.GetWatchList(), "sh600000,sz000001,sh600519");
+}
+

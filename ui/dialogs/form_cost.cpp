@@ -44,11 +44,11 @@ void FormCost::OnInitDialog(wxInitDialogEvent&) {
 
 void FormCost::OnSetCostClick(wxCommandEvent&) {
     const wxString cost = m_costText->GetValue();
-    if (cost.Contains("E") || cost.Contains("e")) {
+    // Only a plain number is stored: a separator of the record would add costs nobody set.
+    if (cost.Contains("E") || cost.Contains("e") || !Settings::Instance().SetCost(code_, cost)) {
         wxMessageBox(T("成本不正确"), "Tickora", wxOK | wxICON_ERROR, this);
         return;
     }
-    Settings::Instance().SetCost(code_, cost);
     PostCostChanged();
     EndDialogWith(this, wxID_OK);
 }

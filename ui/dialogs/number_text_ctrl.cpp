@@ -4,7 +4,7 @@
 #include "ui/logic/number_input_rules.h"
 
 NumberTextCtrl::NumberTextCtrl(wxWindow* parent, const wxSize& size, long style)
-    : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, style) {
+    : GuardedTextCtrl(parent, size, style) {
     Bind(wxEVT_KEY_DOWN, &NumberTextCtrl::OnKeyDown, this);
     BlockPasting(this);
 }
@@ -19,4 +19,8 @@ void NumberTextCtrl::OnKeyDown(wxKeyEvent& event) {
     const NumberFieldState field{GetValue(), from != to, allowDecimal};
     if (NumberKeyAllowed(field, event.GetKeyCode(), event.ShiftDown()))
         event.Skip();
+}
+
+bool NumberTextCtrl::AcceptsChange(const wxString& before, const wxString& after) const {
+    return NumberTextChangeAllowed(before, after, allowDecimal);
 }

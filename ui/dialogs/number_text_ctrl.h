@@ -1,9 +1,10 @@
 #pragma once
 
-#include <wx/textctrl.h>
+#include "ui/dialogs/guarded_text_ctrl.h"
 
-// A text field that takes digits and at most one decimal point, and nothing pasted.
-class NumberTextCtrl : public wxTextCtrl {
+// A text field that takes digits and at most one decimal point, and nothing pasted: keys are
+// filtered as they are typed, and any other change that would break the rule is undone.
+class NumberTextCtrl : public GuardedTextCtrl {
 public:
     NumberTextCtrl(wxWindow* parent, const wxSize& size = wxDefaultSize, long style = 0);
 
@@ -11,5 +12,6 @@ public:
     bool allowDecimal = true;
 
 private:
+    bool AcceptsChange(const wxString& before, const wxString& after) const override;
     void OnKeyDown(wxKeyEvent& event);
 };

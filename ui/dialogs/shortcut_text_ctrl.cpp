@@ -3,7 +3,7 @@
 #include "ui/dialogs/input_ctrl_support.h"
 #include "ui/logic/shortcut_input_rules.h"
 
-ShortcutTextCtrl::ShortcutTextCtrl(wxWindow* parent) : wxTextCtrl(parent, wxID_ANY) {
+ShortcutTextCtrl::ShortcutTextCtrl(wxWindow* parent) : GuardedTextCtrl(parent) {
     Bind(wxEVT_KEY_DOWN, &ShortcutTextCtrl::OnKeyDown, this);
 }
 

@@ -2,11 +2,11 @@
 
 #include "platform/shortcut_text.h"
 
-#include <wx/textctrl.h>
+#include "ui/dialogs/guarded_text_ctrl.h"
 
 // Captures a key combination such as Ctrl + Alt + Home, shows it as text and gives it back in the
 // stored form "modifiers,keyCode".
-class ShortcutTextCtrl : public wxTextCtrl {
+class ShortcutTextCtrl : public GuardedTextCtrl {
 public:
     explicit ShortcutTextCtrl(wxWindow* parent);
 

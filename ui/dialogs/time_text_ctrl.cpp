@@ -3,7 +3,7 @@
 #include "ui/dialogs/input_ctrl_support.h"
 #include "ui/logic/time_input_rules.h"
 
-TimeTextCtrl::TimeTextCtrl(wxWindow* parent) : wxTextCtrl(parent, wxID_ANY) {
+TimeTextCtrl::TimeTextCtrl(wxWindow* parent) : GuardedTextCtrl(parent) {
     Bind(wxEVT_KEY_DOWN, &TimeTextCtrl::OnKeyDown, this);
 }
 

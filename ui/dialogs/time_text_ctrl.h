@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/dialogs/guarded_text_ctrl.h"
 #include <wx/datetime.h>
-#include <wx/textctrl.h>
 
 // A time of day shown as HH:MM:SS and changed only with the arrow keys: Left and Right pick the
 // hours, minutes or seconds, Up and Down step them.
-class TimeTextCtrl : public wxTextCtrl {
+class TimeTextCtrl : public GuardedTextCtrl {
 public:
     explicit TimeTextCtrl(wxWindow* parent);
 

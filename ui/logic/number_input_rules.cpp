@@ -39,3 +39,16 @@ bool NumberKeyAllowed(const NumberFieldState& field, int keyCode, bool shift) {
         return field.allowDecimal && !field.text.empty() && !field.text.Contains(".");
     return true;
 }
+
+bool NumberTextChangeAllowed(const wxString& before, const wxString& after, bool allowDecimal) {
+    if (after.length() > kMaxDigits && after.length() > before.length())
+        return false;
+    int points = 0;
+    for (const wxUniChar c : after) {
+        if (c == '.')
+            ++points;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return points == 0 || (points == 1 && allowDecimal);
+}
