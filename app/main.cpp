@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 #include "app/my_app.h"
+#include "platform/display_backend.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
         std::fputs(answer->text.c_str(), answer->toStderr ? stderr : stdout);
         return answer->exitCode;
     }
-    // The global hotkey and window placement rely on X11; under Wayland this runs on XWayland.
-    setenv("GDK_BACKEND", "x11", 1);
+    ChooseDisplayBackend();
     return wxEntry(argc, argv);
 }

@@ -1,13 +1,11 @@
 #include "ui/common/window_placer.h"
 
+#include "platform/window_manager.h"
 #include "ui/logic/window_placement.h"
 
 #include <wx/display.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
-
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 
 namespace {
 
@@ -19,41 +17,15 @@ constexpr int kPatienceMs = 2500;
 constexpr int kStableTicks = 4;
 constexpr int kMaxCorrections = 3;
 
-bool HasWindowManager() {
-    GdkScreen* screen = gdk_screen_get_default();
-    if (!screen || !GDK_IS_X11_SCREEN(screen))
-        return true; // be patient where we cannot tell
-    const char* name = gdk_x11_screen_get_window_manager_name(screen);
-    return name && g_strcmp0(name, "unknown") != 0;
-}
-
-GtkWidget* WidgetOf(wxTopLevelWindow* window) {
-    return GTK_WIDGET(window->GetHandle());
-}
-
-bool IsOnScreen(wxTopLevelWindow* window) {
-    GdkWindow* gdkWindow = gtk_widget_get_window(WidgetOf(window));
-    return gdkWindow && gdk_window_is_viewable(gdkWindow);
-}
-
 } // namespace
 
-WindowPlacer::WindowPlacer(wxTopLevelWindow* window) : window_(window), timer_(this) {
+WindowPlacer::WindowPlacer(wxTopLevelWindow* window)
+    : window_(window), timer_(this), mapWatch_(window, [this] { OnMapped(); }) {
     Bind(wxEVT_TIMER, &WindowPlacer::OnTick, this);
-    // "map-event" arrives when the X server has mapped the window, after a window manager placed it.
-    mapHandler_ =
-        g_signal_connect_after(WidgetOf(window_), "map-event", G_CALLBACK(&WindowPlacer::OnMapEvent), this);
 }
 
 WindowPlacer::~WindowPlacer() {
     timer_.Stop();
-    if (mapHandler_)
-        g_signal_handler_disconnect(WidgetOf(window_), mapHandler_);
-}
-
-int WindowPlacer::OnMapEvent(void*, void*, void* self) {
-    static_cast<WindowPlacer*>(self)->OnMapped();
-    return FALSE; // let GTK and the toolkit handle the event too
 }
 
 void WindowPlacer::PlaceAt(const wxRect& rect) {
@@ -64,7 +36,7 @@ void WindowPlacer::PlaceAt(const wxRect& rect) {
     window_->SetSize(rect.x, rect.y, rect.width, rect.height, wxSIZE_ALLOW_MINUS_ONE);
     // The toolkit keeps the size within the window's minimum: that is the size to expect.
     target_ = wxRect(rect.GetPosition(), window_->GetSize());
-    if (window_->IsShown() && IsOnScreen(window_))
+    if (window_->IsShown() && IsWindowOnScreen(window_))
         OnMapped();
 }
 

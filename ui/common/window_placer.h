@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window_manager.h"
+
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
@@ -37,7 +39,6 @@ private:
     void OnMapped();
     void OnTick(wxTimerEvent& event);
     void Settle();
-    static int OnMapEvent(void* widget, void* event, void* self);
 
     wxTopLevelWindow* window_;
     wxTimer timer_;
@@ -48,7 +49,7 @@ private:
     int corrections_ = 0;
     int stableTicks_ = 0;
     int elapsedMs_ = 0;
-    unsigned long mapHandler_ = 0;
+    WindowMapWatch mapWatch_;
 };
 
 // The rectangle a window stored at `stored` gets on the current displays: where it was when it has

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_add_stock.h"
 
+#include "platform/text_entry.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 
@@ -11,38 +12,12 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 
 namespace {
 
 wxString T(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-// The GTK search entry's magnifier is a picture only, and it adds a clear button of its own
-// whenever the text changes. Here the magnifier runs the search and there is no clear button.
-extern "C" void OnSearchIconPress(GtkEntry*, GtkEntryIconPosition position, GdkEvent*, gpointer data) {
-    if (position != GTK_ENTRY_ICON_PRIMARY)
-        return;
-    auto* box = static_cast<wxSearchCtrl*>(data);
-    wxCommandEvent event(wxEVT_SEARCH, box->GetId());
-    event.SetEventObject(box);
-    event.SetString(box->GetValue());
-    box->ProcessWindowEvent(event);
-}
-
-extern "C" void OnSearchTextChanged(GtkEditable* editable, gpointer) {
-    gtk_entry_set_icon_from_icon_name(GTK_ENTRY(editable), GTK_ENTRY_ICON_SECONDARY, nullptr);
-}
-
-void MakeMagnifierSearch(wxSearchCtrl* box) {
-    GtkEntry* entry = GTK_ENTRY(box->GetHandle());
-    gtk_entry_set_icon_sensitive(entry, GTK_ENTRY_ICON_PRIMARY, TRUE);
-    gtk_entry_set_icon_activatable(entry, GTK_ENTRY_ICON_PRIMARY, TRUE);
-    g_signal_connect(entry, "icon-press", G_CALLBACK(OnSearchIconPress), box);
-    g_signal_connect_after(entry, "changed", G_CALLBACK(OnSearchTextChanged), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "input_ctrl_support.h"
 
+#include "platform/text_entry.h"
 #include "ui/logic/shortcut_input_rules.h"
 
-#include <gtk/gtk.h>
 #include <wx/event.h>
 #include <wx/textctrl.h>
 
@@ -17,6 +17,5 @@ bool IsFocusTraversal(const wxKeyEvent& event) {
 void BlockPasting(wxTextCtrl* field) {
     field->Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
     // The native entry accepts dropped text by itself.
-    if (auto* widget = static_cast<GtkWidget*>(field->GetHandle()))
-        gtk_drag_dest_unset(widget);
+    RefuseTextDrops(field);
 }

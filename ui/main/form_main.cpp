@@ -3,6 +3,7 @@
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
+#include "platform/window_manager.h"
 #include "store/settings.h"
 #include "ui/common/app_events.h"
 #include "ui/common/app_icon.h"
@@ -18,8 +19,6 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
-
-#include <gtk/gtk.h>
 
 #include <cmath>
 
@@ -341,14 +340,7 @@ namespace {
 // shift the window by the header's height. Not from the pointer's current position either: in a
 // busy moment it has already moved on.
 wxPoint PointerOnScreen() {
-    if (GdkEvent* event = gtk_get_current_event()) {
-        gdouble x = 0, y = 0;
-        const bool known = gdk_event_get_root_coords(event, &x, &y);
-        gdk_event_free(event);
-        if (known)
-            return wxPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
-    }
-    return wxGetMousePosition();
+    return PointerAtCurrentEvent();
 }
 
 } // namespace

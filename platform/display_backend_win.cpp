@@ -1,0 +1,5 @@
+#include "platform/display_backend.h"
+
+void ChooseDisplayBackend() {
+    // Windows has one.
+}
