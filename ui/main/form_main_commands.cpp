@@ -1,4 +1,5 @@
 // The main window's menus and the stock commands they run.
+#include "platform/popup_menu.h"
 #include "platform/url_opener.h"
 #include "store/settings.h"
 #include "ui/common/app_icon.h"
@@ -12,7 +13,6 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
-#include <gtk/gtk.h>
 
 namespace {
 
@@ -129,27 +129,10 @@ wxPoint FormMain::OptionsMenuAnchor() const {
     return ClientToScreen(wxPoint(2, m_quoteList->GetSize().GetHeight() + 2));
 }
 
-namespace {
-
-// Once the menu window is on the screen (GTK has sized and placed it below the point), lift it
-// by its own height.
-void PlaceMenuAboveAnchor(GtkWidget* toplevel, gpointer data) {
-    const wxPoint anchor = *static_cast<const wxPoint*>(data); // the menu's bottom-left corner
-    GdkWindow* window = gtk_widget_get_window(toplevel);
-    if (window)
-        gdk_window_move(window, anchor.x, std::max(0, anchor.y - gdk_window_get_height(window)));
-}
-
-} // namespace
-
 void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
-    // The menu opens upward over the list, its bottom edge at the anchor. GTK knows the menu's
-    // height only once it has placed the menu, so the menu window is moved up at that moment.
-    wxPoint anchor = OptionsMenuAnchor();
-    GtkWidget* toplevel = gtk_widget_get_toplevel(optionsMenu_->m_menu);
-    const gulong handler = g_signal_connect_after(toplevel, "map", G_CALLBACK(PlaceMenuAboveAnchor), &anchor);
+    // The menu opens upward over the list, its bottom edge at the anchor.
     menuOpen_ = true;
-    PopupMenu(optionsMenu_.get(), ScreenToClient(anchor));
+    PopupMenuAbove(this, optionsMenu_.get(), OptionsMenuAnchor());
     menuOpen_ = false;
     g_signal_handler_disconnect(toplevel, handler);
 }
