@@ -134,7 +134,6 @@ void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
     menuOpen_ = true;
     PopupMenuAbove(this, optionsMenu_.get(), OptionsMenuAnchor());
     menuOpen_ = false;
-    g_signal_handler_disconnect(toplevel, handler);
 }
 
 void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
