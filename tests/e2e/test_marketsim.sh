@@ -103,6 +103,25 @@ set_fault tencent:404
 set_fault none
 [[ $(get_utf8 "$TENCENT") == 'v_sh600000="1~'* ]] || fail "per-service faults not cleared"
 
+# --- a held answer goes when the mode is switched, as the new mode answers it ---
+set_fault sina:hold
+HELD="$WORK/held"
+asked=$(grep -cxF "GET $SINA HTTP/1.1" "$LOG" || true)
+get_utf8 "$SINA" >"$HELD" &
+HELD_PID=$!
+for _ in $(seq 1 50); do
+    [ "$(grep -cxF "GET $SINA HTTP/1.1" "$LOG" || true)" -gt "$asked" ] && break
+    sleep 0.1
+done
+# It has arrived; it must still be waiting a moment later.
+sleep 0.5
+kill -0 "$HELD_PID" 2>/dev/null || fail "a held answer came without a switch: $(cat "$HELD")"
+[[ $(get_utf8 "$TENCENT") == 'v_sh600000="1~'* ]] || fail "a Sina hold held Tencent"
+set_fault sina:reorder
+wait "$HELD_PID" || fail "the held request failed"
+[ "$(sina_codes <"$HELD")" = "sz399001 sh000001" ] || fail "held answer after the switch: $(cat "$HELD")"
+set_fault none
+
 # --- a hanging answer holds neither other clients nor the stop ---
 set_fault hang
 curl -s --max-time 60 "$BASE$SINA" >/dev/null 2>&1 &

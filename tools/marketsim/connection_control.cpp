@@ -72,8 +72,15 @@ int FindConnectionSocket(int localPort, const std::string& peerAddress, int peer
 }
 
 void WaitForPeerToLeave(int fd, const std::atomic<bool>& stop) {
+    WaitForRelease(fd, stop, [] { return false; });
+}
+
+bool WaitForRelease(int fd, const std::atomic<bool>& stop, const std::function<bool()>& released) {
     using namespace std::chrono_literals;
     while (!stop) {
+        if (released()) {
+            return true;
+        }
         if (fd < 0) {
             std::this_thread::sleep_for(200ms);
             continue;
@@ -81,21 +88,22 @@ void WaitForPeerToLeave(int fd, const std::atomic<bool>& stop) {
         pollfd p{fd, static_cast<short>(POLLIN | POLLRDHUP), 0};
         int rc = poll(&p, 1, 200);
         if (rc < 0) {
-            return;
+            return false;
         }
         if (rc == 0) {
             continue;
         }
         if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) {
-            return;
+            return false;
         }
         char byte = 0;
         if (recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
-            return;
+            return false;
         }
         // The client sent more bytes; it is still there.
         std::this_thread::sleep_for(200ms);
     }
+    return false;
 }
 
 void ResetConnection(int fd) {

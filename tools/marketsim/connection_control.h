@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace marketsim {
@@ -11,6 +12,10 @@ int FindConnectionSocket(int localPort, const std::string& peerAddress, int peer
 
 // Returns once the peer has closed the connection or stop became true.
 void WaitForPeerToLeave(int fd, const std::atomic<bool>& stop);
+
+// Waits like WaitForPeerToLeave, and also ends when released() becomes true (checked a few times a
+// second). True when it was released, false when the peer left or stop became true first.
+bool WaitForRelease(int fd, const std::atomic<bool>& stop, const std::function<bool()>& released);
 
 // Drops the connection with a TCP reset. The descriptor stays valid (it then refers to an
 // unconnected socket), so its owner can still write to it and close it safely.

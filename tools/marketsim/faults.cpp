@@ -17,7 +17,7 @@ const NamedMode kModes[] = {
     {"401", FaultMode::Unauthorized}, {"407", FaultMode::ProxyAuth}, {"hang", FaultMode::Hang},
     {"trickle", FaultMode::Trickle},  {"cut", FaultMode::Cut},       {"reset", FaultMode::Reset},
     {"reorder", FaultMode::Reorder},  {"omit", FaultMode::Omit},     {"badbytes", FaultMode::BadBytes},
-    {"huge", FaultMode::Huge},
+    {"huge", FaultMode::Huge},        {"hold", FaultMode::Hold},
 };
 
 constexpr std::string_view kAllPrefix = "all-";

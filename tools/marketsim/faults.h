@@ -18,6 +18,7 @@ enum class FaultMode {
     Unauthorized, // 401
     ProxyAuth,    // 407 with Proxy-Authenticate
     Hang,         // no answer until the client gives up
+    Hold,         // no answer until the mode is switched; then the answer the new mode gives
     Trickle,      // the body a few bytes per second
     Cut,          // the body ends mid-statement
     Reset,        // the connection is reset without an answer

@@ -26,8 +26,9 @@ const char* Usage() {
            "  --log PATH            request log: each request line with its headers\n"
            "  --version-answer TEXT answer of the version service (default 1.0.1.4;1.0.1.4)\n"
            "  --fault MODE          none html 404 401 407 hang trickle cut reset reorder omit\n"
-           "                        badbytes huge; \"all-\" in front hits every service,\n"
-           "                        \"sina:\", \"netease:\" or \"tencent:\" only that quote service\n"
+           "                        badbytes huge hold; \"all-\" in front hits every service,\n"
+           "                        \"sina:\", \"netease:\" or \"tencent:\" only that quote service;\n"
+           "                        hold answers once the mode is switched, as the new mode says\n"
            "  --seed N              seed of the price walks\n"
            "  --extra-shares N      N more made-up shares, sh603000 upwards (at most 1000)\n"
            "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT\n";

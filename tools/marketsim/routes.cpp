@@ -153,7 +153,17 @@ void Simulator::Send(const httplib::Request& request, httplib::Response& respons
                          : answer.service == Service::TencentQuote ? "tencent"
                                                                    : "";
     const bool quote = *source != '\0';
-    const FaultSetting fault = fault_.Get(source);
+    FaultSetting fault = fault_.Get(source);
+    if (fault.mode == FaultMode::Hold && (quote || fault.allServices)) {
+        // Held until the mode is switched; the answer is then what the new mode makes of it. A
+        // client that gives up first gets a reset, as with a hang.
+        int fd = FindConnectionSocket(request.local_port, request.remote_addr, request.remote_port);
+        if (!WaitForRelease(fd, stopping_, [&] { return fault_.Get(source).mode != FaultMode::Hold; })) {
+            ResetConnection(fd);
+            return;
+        }
+        fault = fault_.Get(source);
+    }
     FaultMode mode = (quote || fault.allServices) ? fault.mode : FaultMode::None;
     if (!quote && IsStatementFault(mode)) {
         mode = FaultMode::None;
