@@ -55,6 +55,9 @@ protected:
 const char kWithCostAndProfitAlert[] = "[Stock]\nCode=sh600000\nCost=sh600000,9.5;\n"
                                        "Notification=sh600000:1,12.000,20151214093000;6,5.000,20151214093000;"
                                        "7,3.000,20151214093000;-\n";
+const char kWithCostAndLossAlert[] =
+    "[Stock]\nCode=sh600000\nCost=sh600000,9.5;\n"
+    "Notification=sh600000:1,12.000,20151214093000;7,3.000,20151214093000;-\n";
 
 } // namespace
 
@@ -127,18 +130,21 @@ TEST_F(CostDialog, CostWithAnExponentIsRefused) {
 
 TEST_F(CostDialog, DeleteAsksAboutCostAlerts) {
     const struct {
+        const char* ini;
         int answer;
         const char* cost;
         size_t conditions; // left in the stock's record
         int events;
     } cases[] = {
-        {wxID_CANCEL, "9.5", 3, 0}, // nothing changes, the dialog stays open
-        {wxID_YES, "", 1, 1},       // cost and both kinds of cost alert go
-        {wxID_NO, "", 3, 1},        // only the cost goes
+        {kWithCostAndProfitAlert, wxID_CANCEL, "9.5", 3, 0}, // nothing changes, the dialog stays open
+        {kWithCostAndProfitAlert, wxID_YES, "", 1, 1},       // cost and both kinds of cost alert go
+        {kWithCostAndProfitAlert, wxID_NO, "", 3, 1},        // only the cost goes
+        {kWithCostAndLossAlert, wxID_YES, "", 1, 1},         // a loss alert alone asks too
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
         costEvents_ = 0;
-        Open(kWithCostAndProfitAlert);
+        Open(c.ini);
         ModalAnswers answers({ModalAnswers::Code(c.answer)});
         Click(dialog_->GetDeleteCostButton());
         ASSERT_EQ(answers.GetShown().size(), 1u);
