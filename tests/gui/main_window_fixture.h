@@ -43,6 +43,11 @@ protected:
         frame_->Show();
         return frame_;
     }
+    // Waits until the window placer has put the window at its place (and stopped watching it):
+    // a move before that is undone by the placer and never counts as the user's.
+    bool WaitForPlacement() {
+        return WaitFor([&] { return frame_->GetPlacer().HasSettled(); });
+    }
     bool WaitForRows(int rows) {
         return WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() == rows; });
     }

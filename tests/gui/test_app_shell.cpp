@@ -77,6 +77,8 @@ TEST_F(MainWindowShell, ClosingWithoutMovingWritesNoGeometry) {
 
 TEST_F(MainWindowShell, MovingThenClosingWritesPosition) {
     FormMain* f = Open();
+    // A move before the placement has settled is undone by the placer.
+    ASSERT_TRUE(WaitFor([&] { return f->GetPlacer().HasSettled(); }));
     f->Move(340, 260);
     ASSERT_TRUE(WaitFor([&] { return f->GetPosition() == wxPoint(340, 260); }));
     CloseWindow();

@@ -151,6 +151,7 @@ TEST_F(MainCommands, ListLosesItsSelectionWithTheFocus) {
 TEST_F(MainCommands, ExitClosesAndSavesGeometry) {
     Open(kFour);
     ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitForPlacement());
     frame_->Move(333, 222);
     ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(333, 222); }));
     RunMenuItem(frame_->GetOptionsMenu(), "退出");

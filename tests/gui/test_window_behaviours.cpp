@@ -25,6 +25,8 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() > 0; }));
         EXPECT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
         EXPECT_TRUE(WaitFor([&] { return frame_->IsShownOnScreen(); }));
+        // Docking and moves by the test both wait for the placement to end.
+        EXPECT_TRUE(WaitForPlacement());
         Pump(300);
         return frame_;
     }
@@ -157,7 +159,7 @@ TEST_F(WindowBehaviours, TheEdgeTimerRunsOnlyWhileAWindowIsAtAnEdge) {
     frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
-    ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen() && detail->GetPlacer().HasSettled(); }));
     Pump(300);
     EXPECT_FALSE(timer.IsRunning());
     mouse_.MouseMove(1000, 900);

@@ -35,6 +35,7 @@ TEST_F(WindowDrag, DragOnTheListMovesTheWindowByThePointersMovement) {
         Open(std::string("[UI]\nFormX=100\nFormY=100\nShowHeader=") + header +
              "\n[Preference]\nAutoRefresh=False\n");
         ASSERT_TRUE(WaitForRows(2)) << header;
+        ASSERT_TRUE(WaitForPlacement()) << header;
         ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(100, 100); })) << header;
         // Twice: an error in the offset would add up (a header's height per drag).
         Drag(EmptyListPoint(), wxPoint(10, 10));
@@ -55,6 +56,7 @@ TEST_F(WindowDrag, DragOnTheListMovesTheWindowByThePointersMovement) {
 TEST_F(WindowDrag, LosingThePointerMidDragEndsTheDragWithoutAnAssertion) {
     Open("[UI]\nFormX=100\nFormY=100\n[Preference]\nAutoRefresh=False\n");
     ASSERT_TRUE(WaitForRows(2));
+    ASSERT_TRUE(WaitForPlacement());
     int lost = 0;
     frame_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [&](wxMouseCaptureLostEvent& e) {
         ++lost;
