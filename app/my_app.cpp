@@ -83,9 +83,13 @@ int MyApp::OnExit() {
     Unbind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
     mainWindow_ = nullptr;
     // The window is gone: a new start must be accepted at once, even while a refresh still
-    // waits for a hung server (up to its time-out).
+    // waits for a hung server (up to its time-out). The new start owns the file from then on, so
+    // this copy writes nothing more (closing the window has already said so; this covers any
+    // other way out).
+    Settings::Instance().StopWriting();
     checker_.reset();
-    // That refresh uses the settings and the store: let it end before they go.
+    // That refresh uses the settings and the store: let it end before they go; it may still
+    // publish its quotes, but rewrites nothing.
     WaitForRefreshThreads();
     WaitForSearchThreads();
     Settings::Destroy();

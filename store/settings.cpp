@@ -81,7 +81,13 @@ Settings::Settings(const std::string& iniPath) : ini_(iniPath) {
 }
 
 void Settings::WriteLocked(const char* section, const char* key, const wxString& value) {
-    ini_.Write(section, key, value); // a failed write keeps the value for this run
+    if (writing_)
+        ini_.Write(section, key, value); // a failed write keeps the value for this run
+}
+
+void Settings::StopWriting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writing_ = false;
 }
 
 #define TICKORA_DEFINE_INT(section, key, def)                                                                \
@@ -251,7 +257,7 @@ void Settings::SetWatchList(const wxString& text) {
 
 bool Settings::SetWatchListIfUnchanged(const wxString& text, std::uint64_t version) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (version != watchListVersion_)
+    if (!writing_ || version != watchListVersion_)
         return false;
     if (text != watchList_)
         StoreWatchListLocked(text);

@@ -104,11 +104,18 @@ public:
     wxString GetLatestVersion() const;
     void SetLatestVersion(const wxString& value);
 
+    // From now on the file is left alone: no key is written and the watch list no longer follows
+    // the answers of a fetch. Called once the main window has closed, before a new start may own
+    // the file; a refresh that ends later still publishes its quotes, but changes nothing stored.
+    // Waits for a write in progress on another thread.
+    void StopWriting();
+
     // Watch list ("Code"). All of these run under one lock.
     wxString GetWatchList();
     WatchListSnapshot GetWatchListSnapshot();
     void SetWatchList(const wxString& text);
-    // SetWatchList, but only when the list is still the one of the snapshot's version.
+    // SetWatchList, but only when the list is still the one of the snapshot's version (and the
+    // file is still written).
     bool SetWatchListIfUnchanged(const wxString& text, std::uint64_t version);
     bool AddStocks(const std::vector<StockCode>& codes);
     bool RemoveStock(const StockCode& code);
@@ -151,6 +158,7 @@ private:
 
     IniFile ini_;
     mutable std::mutex mutex_;
+    bool writing_ = true; // cleared by StopWriting
 
 #define TICKORA_MEMBER_INT(section, key, def) int m_##key = def;
 #define TICKORA_MEMBER_BOOL(section, key, def) bool m_##key = def;

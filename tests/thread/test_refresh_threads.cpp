@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <set>
 
 namespace {
@@ -108,6 +111,57 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
     }
     EXPECT_EQ(CodeSet(settings.GetWatchList()), expected);
     EXPECT_EQ(server.Requests().size(), static_cast<size_t>(rounds));
+    QuoteStore::Destroy();
+    Settings::Destroy();
+}
+
+// The main window closes while a refresh waits for its answer, and a new start takes the settings
+// file over. When the answer comes after all (with the codes in another order, which would make
+// the watch list follow them), its quotes are still published, but nothing reaches the file.
+TEST(RefreshThreads, ARefreshEndingAfterWritingStoppedWritesNothing) {
+    EnsureWxBase();
+    TempHome home;
+    ScopedEnv env;
+    env.ClearProxies();
+    const std::string gbkName = Gbk("股票");
+    (void)DecodeGbk(gbkName.data(), gbkName.size());
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool arrived = false, released = false;
+    LocalHttpServer server([&](const LocalRequest& r) -> std::optional<std::string> {
+        std::unique_lock<std::mutex> lock(mutex);
+        arrived = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+        return HttpResponse(200, ReversedAnswer(r.target, gbkName));
+    });
+    env.Set("TICKORA_SINA_HOST", server.HostPort());
+    Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));
+    Settings& settings = Settings::Instance();
+    settings.SetWatchList("sh600000,sz000001");
+    {
+        Owner owner;
+        auto* thread = new RefreshThread(&owner, &owner.worker);
+        ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return arrived; }));
+        }
+        settings.StopWriting();
+        home.Write("Tickora.ini", "[Stock]\nCode=sh601318\n");
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        WaitForRefreshThreads();
+        owner.Drain();
+        EXPECT_EQ(owner.events, 1);
+    }
+    EXPECT_EQ(QuoteStore::Instance().GetLastError(), "");
+    EXPECT_EQ(QuoteStore::Instance().GetQuotes().size(), 2u);
+    EXPECT_EQ(home.Read("Tickora.ini"), "[Stock]\nCode=sh601318\n");
+    EXPECT_EQ(settings.GetWatchList(), "sh600000,sz000001");
     QuoteStore::Destroy();
     Settings::Destroy();
 }

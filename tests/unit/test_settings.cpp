@@ -226,6 +226,28 @@ TEST(Settings, WatchListRewriteIsRefusedAfterAGuiChange) {
     EXPECT_EQ(s.GetWatchList(), "sh600000,sh000001");
 }
 
+// Once the main window has closed, the file belongs to the next start: nothing this copy still
+// does reaches it, and the watch list no longer follows a fetch's answer.
+TEST(Settings, NothingIsWrittenOnceWritingStopped) {
+    TempHome home;
+    home.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001\n[Preference]\nFrequency=10\n");
+    Settings s(home.File("Tickora.ini"));
+    const WatchListSnapshot snapshot = s.GetWatchListSnapshot();
+    const std::string before = home.Read("Tickora.ini");
+    s.StopWriting();
+
+    EXPECT_FALSE(s.SetWatchListIfUnchanged("sz000001,sh600000", snapshot.version));
+    EXPECT_EQ(s.GetWatchList(), "sh600000,sz000001");
+    s.SetFrequency(30);
+    s.SetUpColor("rgb(1, 2, 3)");
+    s.SetAutoDock(false);
+    s.SetCost("sh600000", "12.5");
+    s.AddStocks({"sh601318"});
+    s.MoveStock(0, 1);
+    s.SaveMainWindowLayout({600, 300, 10, 20, 1, 2, 3, 4});
+    EXPECT_EQ(home.Read("Tickora.ini"), before);
+}
+
 TEST(Settings, CostAndAlertSetters) {
     TempHome home;
     Settings s(home.File("Tickora.ini"));

@@ -437,6 +437,9 @@ void FormMain::OnClose(wxCloseEvent& event) {
         detail_->Destroy();
         detail_ = nullptr;
     }
+    // From here the file belongs to the next start: a refresh still waiting for its answer must
+    // not rewrite the watch list there when it ends.
+    s.StopWriting();
     // The frame is destroyed next (the destructor releases the timers, the hotkey and any
     // running refresh thread) and the program ends.
     event.Skip();
