@@ -7,16 +7,40 @@
 #include <atomic>
 #include <thread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace {
 
 const char* const kFive = "[Stock]\nCode=sh000001,sz399001,sh600000,sz000001,sh601318\n"
                           "[Preference]\nAutoRefresh=False\n"
                           "[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n";
+
+// The edge strip a window reserves: the twelve values of its _NET_WM_STRUT_PARTIAL, none when it
+// reserves nothing.
+std::vector<long> EdgeStrip(wxTopLevelWindow* window) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+    Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, GDK_WINDOW_XID(gdkWindow),
+                           XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), 0, 12, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const long* v = reinterpret_cast<const long*>(data);
+        values.assign(v, v + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
 
 class WindowBehaviours : public MainWindow {
 protected:
@@ -135,6 +159,54 @@ TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
     frame_->ApplyOptions();
     EXPECT_TRUE(frame_->GetEdgeTimer().IsRunning());
     EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+}
+
+// Turning AutoDock off ends edge hiding: hidden windows give their edge strips back (other windows
+// may use that edge again) and come back where they were before they hid.
+TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWindowsWhereTheyWere) {
+    OpenAndSettle(std::string(kFive) + "DetailFormX=600\nDetailFormY=100\n");
+    Settings& s = Settings::Instance();
+    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    frame_->ShowDetailsCommand();
+    FormDetail* detail = frame_->GetDetailWindow();
+    ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen() && detail->GetPlacer().HasSettled(); }));
+    EXPECT_TRUE(EdgeStrip(frame_).empty());
+
+    // The main window at the right edge, the detail window at the left; the pointer elsewhere.
+    mouse_.MouseMove(800, 900);
+    Pump(100);
+    frame_->Move(1630, 300);
+    detail->Move(5, 100);
+    const int detailWidth = detail->GetSize().x;
+    ASSERT_TRUE(WaitFor([&] {
+        return frame_->GetPosition() == wxPoint(1919, 300) &&
+               detail->GetPosition() == wxPoint(1 - detailWidth, 100);
+    }));
+    ASSERT_TRUE(s.mainDocked && s.detailDocked);
+    // Right strip (second value) over the window's rows; left strip (first value) over the detail's.
+    const std::vector<long> right = EdgeStrip(frame_), left = EdgeStrip(detail);
+    ASSERT_EQ(right.size(), 12u);
+    EXPECT_EQ(right[1], 1);
+    EXPECT_EQ(right[6], 300);
+    EXPECT_EQ(right[7], 300 + frame_->GetSize().y - 1);
+    ASSERT_EQ(left.size(), 12u);
+    EXPECT_EQ(left[0], 1);
+    EXPECT_EQ(left[4], 100);
+
+    s.SetAutoDock(false);
+    frame_->ApplyOptions();
+    EXPECT_TRUE(EdgeStrip(frame_).empty());
+    EXPECT_TRUE(EdgeStrip(detail).empty());
+    EXPECT_FALSE(s.mainDocked);
+    EXPECT_FALSE(s.detailDocked);
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1630, 300); }))
+        << frame_->GetPosition().x << "," << frame_->GetPosition().y;
+    EXPECT_TRUE(WaitFor([&] { return detail->GetPosition() == wxPoint(5, 100); }))
+        << detail->GetPosition().x << "," << detail->GetPosition().y;
+    // And they stay there, in the edge zones, with the pointer away.
+    Pump(500);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1630, 300));
+    EXPECT_EQ(detail->GetPosition(), wxPoint(5, 100));
 }
 
 // Away from the edges nothing can dock, so nothing watches the pointer ten times a second.

@@ -37,6 +37,8 @@ bool EdgeDocker::Step(wxTopLevelWindow* window, bool& docked) {
         // times a second; once is enough.
         if (docked && hideRequested_ && hideX_ == step.position.x && hideY_ == step.position.y)
             return false;
+        if (!hideRequested_)
+            shownAt_ = window->GetPosition();
         ReserveScreenEdge(window, SideOf(step.edge), wxRect(step.position, window->GetSize()));
         window->Move(step.position);
         hideRequested_ = true;
@@ -52,4 +54,20 @@ bool EdgeDocker::Step(wxTopLevelWindow* window, bool& docked) {
         return RevealFindsStaleData(Settings::Instance().lastRefreshTime, wxDateTime::Now());
     }
     return false;
+}
+
+void EdgeDocker::StopHiding(wxTopLevelWindow* window, bool& docked) {
+    if (!hideRequested_)
+        return;
+    ReserveScreenEdge(window, StrutSide::Clear, wxRect());
+    window->Move(shownAt_);
+    hideRequested_ = false;
+    docked = false;
+}
+
+void EdgeDocker::ReleaseEdge(wxTopLevelWindow* window) {
+    if (!hideRequested_)
+        return;
+    ReserveScreenEdge(window, StrutSide::Clear, wxRect());
+    hideRequested_ = false;
 }

@@ -85,6 +85,10 @@ FormMain::~FormMain() {
     Unbind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
     refreshTimer_.Stop();
     edgeTimer_.Stop();
+    // A window hidden at an edge gives its strip back: other windows may use that edge again.
+    mainDocker_.ReleaseEdge(this);
+    if (detail_)
+        detailDocker_.ReleaseEdge(detail_);
     hotkey_.Unregister();
     // A refresh still running must neither post to this window nor touch worker_.
     DetachRefreshOwner(this);
@@ -216,6 +220,13 @@ void FormMain::OnOptionsApplied(wxCommandEvent&) {
 
 void FormMain::ApplyOptions() {
     Settings& s = Settings::Instance();
+    if (!s.GetAutoDock()) {
+        // Edge hiding is over: a window hidden now comes back where it was and gives its strip
+        // back, rather than staying a pixel wide until the user finds it.
+        mainDocker_.StopHiding(this, s.mainDocked);
+        if (detail_)
+            detailDocker_.StopHiding(detail_, s.detailDocked);
+    }
     SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
     if (detail_ && detail_->IsShown())
         detail_->SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
@@ -433,6 +444,7 @@ void FormMain::OnClose(wxCloseEvent& event) {
     s.SaveMainWindowLayout(layout);
     if (detail_) {
         detail_->SaveLayout();
+        detailDocker_.ReleaseEdge(detail_);
         StopWatchingPlace(detail_);
         detail_->Destroy();
         detail_ = nullptr;
