@@ -2,7 +2,7 @@
 
 #include "store/settings.h"
 #include "ui/logic/edge_dock.h"
-#include "ui/main/edge_strut.h"
+#include "platform/edge_strut.h"
 
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>

@@ -1,4 +1,4 @@
-#include "ui/main/edge_strut.h"
+#include "platform/edge_strut.h"
 
 #include <wx/toplevel.h>
 
