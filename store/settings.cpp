@@ -305,6 +305,21 @@ Settings::StockMove Settings::MoveStockCode(const StockCode& code, int delta) {
     return move;
 }
 
+Settings::StockMove Settings::MoveStockBefore(const StockCode& code, const StockCode& before) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::vector<wxString> pieces = SplitPieces(watchList_, ',');
+    const auto at = std::find(pieces.begin(), pieces.end(), code);
+    if (code.empty() || code == before || at == pieces.end() ||
+        std::find(pieces.begin(), pieces.end(), before) == pieces.end())
+        return {};
+    StockMove move;
+    move.from = static_cast<int>(at - pieces.begin());
+    StoreWatchListLocked(MoveCodeBefore(watchList_, code, before));
+    const std::vector<wxString> moved = SplitPieces(watchList_, ',');
+    move.to = static_cast<int>(std::find(moved.begin(), moved.end(), code) - moved.begin());
+    return move;
+}
+
 wxString Settings::GetNeteaseList() {
     std::lock_guard<std::mutex> lock(mutex_);
     return ToNeteaseList(watchList_);

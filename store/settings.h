@@ -127,6 +127,9 @@ public:
     // Appends the codes not listed yet; a text that is not a stock code is never added.
     };
     StockMove MoveStockCode(const StockCode& code, int delta);
+    // Moves the stock with this code to just before the stock `before` (MoveCodeBefore). Gives its
+    // index before and after; both -1 when either code is not in the list or both are the same.
+    StockMove MoveStockBefore(const StockCode& code, const StockCode& before);
     wxString GetNeteaseList();
 
     // Costs ("Cost").

@@ -133,6 +133,17 @@ wxString MoveCode(const wxString& list, int index, int delta) {
     return built;
 }
 
+wxString MoveCodeBefore(const wxString& list, const StockCode& code, const StockCode& before) {
+    std::vector<wxString> pieces = SplitPieces(list, ',');
+    const auto from = std::find(pieces.begin(), pieces.end(), code);
+    if (code == before || from == pieces.end() ||
+        std::find(pieces.begin(), pieces.end(), before) == pieces.end())
+        return list;
+    pieces.erase(from);
+    pieces.insert(std::find(pieces.begin(), pieces.end(), before), code);
+    return Join(pieces);
+}
+
 wxString ToNeteaseList(const wxString& list) {
     wxString out = list;
     out.Replace("sh", "0");

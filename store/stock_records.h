@@ -47,6 +47,9 @@ wxString RemoveCode(const wxString& list, const StockCode& code);
 // Moves the piece at index by delta (the +-1, +-9999 and other-delta rules). Positions that do
 // not exist leave the list unchanged.
 wxString MoveCode(const wxString& list, int index, int delta);
+// Takes code out and puts it back just before `before`. Unchanged when either is not in the list
+// or both are the same.
+wxString MoveCodeBefore(const wxString& list, const StockCode& code, const StockCode& before);
 wxString ToNeteaseList(const wxString& list);
 
 CostMap ParseCosts(const wxString& text);

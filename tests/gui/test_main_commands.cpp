@@ -36,6 +36,25 @@ protected:
     void Select(long row) {
         frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
+    bool SelectCode(const wxString& code) {
+        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
+            if (Cell(frame_->GetQuoteList(), row, 0) == code) {
+                Select(row);
+                return true;
+            }
+        return false;
+    }
+    // The code of the selected row; empty when none is selected.
+    wxString SelectedCode() {
+        const long row = frame_->SelectedRow();
+        return row < 0 ? wxString() : Cell(frame_->GetQuoteList(), row, 0);
+    }
+    std::vector<wxString> RowCodes() {
+        std::vector<wxString> codes;
+        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
+            codes.push_back(Cell(frame_->GetQuoteList(), row, 0));
+        return codes;
+    }
     void RunMenuItem(wxMenu* menu, const char* label) {
         const int id = menu->FindItem(wxString::FromUTF8(label));
         ASSERT_NE(id, wxNOT_FOUND) << label;
@@ -53,6 +72,8 @@ protected:
 
 const char* const kFour = "[Stock]\nCode=sh600000,sz000001,sh601318,sz399001\n"
                           "Cost=sh600000,12.5;sz000001,8;\nNotification=sz000001:1,9.000,20151214093000;-\n";
+// sh600002 is a code the market does not know.
+const char* const kUnanswered = "[Stock]\nCode=sh600000,sh600002,sz000001,sh600519\n";
 
 } // namespace
 
@@ -99,6 +120,40 @@ TEST_F(MainCommands, MovesChangeOrderAndSelectionThenRefresh) {
         Pump(100);
         // After the refresh the selected row holds the moved stock.
         EXPECT_EQ(Cell(frame_->GetQuoteList(), c.selected, 0), moved) << c.item;
+    }
+}
+
+// The simulator answers no quote for sh600002: it stays listed but has no row, so rows and
+// watch-list entries do not line up. After each move, and after the refresh it starts, the
+// selected row is the moved stock's.
+TEST_F(MainCommands, MovesKeepTheMovedStockSelectedWhenACodeHasNoRow) {
+    Open(kUnanswered);
+    ASSERT_TRUE(WaitForRows(3));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    const struct {
+        const char* code;
+        const char* item;
+        const char* order;
+        std::vector<wxString> rows;
+    } cases[] = {
+        {"sh600519", "上移", "sh600000,sh600002,sh600519,sz000001", {"sh600000", "sh600519", "sz000001"}},
+        {"sh600519", "移至最上", "sh600519,sh600000,sh600002,sz000001", {"sh600519", "sh600000", "sz000001"}},
+        {"sh600000", "移至最下", "sh600519,sh600002,sz000001,sh600000", {"sh600519", "sz000001", "sh600000"}},
+        {"sh600519", "下移", "sh600002,sh600519,sz000001,sh600000", {"sh600519", "sz000001", "sh600000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(SelectCode(c.code));
+        frame_->UpdateListMenuState();
+        const int requests = sim_.QuoteRequests();
+        RunMenuItem(frame_->GetListMenu(), c.item);
+        EXPECT_EQ(Settings::Instance().GetWatchList(), c.order);
+        EXPECT_EQ(SelectedCode(), c.code);
+        EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
+        ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+        Pump(100);
+        EXPECT_EQ(RowCodes(), c.rows);
+        EXPECT_EQ(SelectedCode(), c.code);
     }
 }
 
@@ -254,6 +309,32 @@ TEST_F(MainShortcuts, DefaultShortcutsMoveAndAdd) {
     sim_.Char(WXK_INSERT, wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetToolTip() == nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return answers.AllAnswered(); }));
+}
+
+// The shortcut moves the selected stock, found by its code, and the selection stays with it
+// though a listed code has no row.
+TEST_F(MainShortcuts, MoveUpKeepsTheMovedStockSelectedWhenACodeHasNoRow) {
+    Open(kUnanswered);
+    ASSERT_TRUE(WaitForRows(3));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    ASSERT_TRUE(ClickRow(2)); // 贵州茅台
+    ASSERT_EQ(SelectedCode(), "sh600519");
+    const int requests = MainWindow::sim_.QuoteRequests();
+    sim_.Char(WXK_UP, wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([] {
+        return Settings::Instance().GetWatchList() == "sh600000,sh600002,sh600519,sz000001";
+    })) << Settings::Instance().GetWatchList();
+    EXPECT_TRUE(WaitFor([&] { return MainWindow::sim_.QuoteRequests() > requests; }));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    Pump(100);
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
+    EXPECT_EQ(SelectedCode(), "sh600519");
+
+    // The next press moves the same stock again.
+    sim_.Char(WXK_UP, wxMOD_CONTROL | wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([] {
+        return Settings::Instance().GetWatchList() == "sh600000,sh600519,sh600002,sz000001";
+    })) << Settings::Instance().GetWatchList();
 }
 
 TEST_F(MainShortcuts, OtherKeysAndShortTextsGoOn) {

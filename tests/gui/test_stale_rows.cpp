@@ -51,12 +51,14 @@ TEST_F(StaleRows, MovesActOnTheSelectedRowsStockWhereverItIsInTheList) {
     RunMenuItem("下移");
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh601318,sz000001,sh600000");
     EXPECT_EQ(frame_->SelectedRow(), 2);
+    // The rows follow the new order at once, the moved stock's row selected.
+    EXPECT_EQ(Cell(list, 2, 0), "sh600000");
     // A row whose stock left the list moves nothing.
     Settings::Instance().SetWatchList("sz000001,sh601318");
-    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    ASSERT_EQ(Cell(list, 0, 0), "sh600000");
-    RunMenuItem("移至最下");
+    list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    RunMenuItem("移至最上");
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sz000001,sh601318");
+    EXPECT_EQ(Cell(list, 2, 0), "sh600000");
     WaitForRefreshThreads();
     unsetenv("TICKORA_HTTP_TIMEOUT_MS");
 }

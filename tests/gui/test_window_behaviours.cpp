@@ -345,14 +345,38 @@ TEST_F(WindowBehaviours, DropsThatAreNotRowsChangeNothing) {
     const wxString order = Settings::Instance().GetWatchList();
     wxRect row;
     list->GetItemRect(1, row);
-    EXPECT_TRUE(text->OnDropText(10, 25, "hello")); // from another program
-    EXPECT_TRUE(text->OnDropText(10, 25, "7"));     // not a row
-    EXPECT_TRUE(text->OnDropText(10, -5, "1"));     // above the rows
+    EXPECT_TRUE(text->OnDropText(10, 25, "hello"));    // from another program
+    EXPECT_TRUE(text->OnDropText(10, 25, "sh688001")); // a code no row shows
+    EXPECT_TRUE(text->OnDropText(10, 25, "4"));        // a row number is not what a row drag carries
+    EXPECT_TRUE(text->OnDropText(10, -5, "sz399001")); // above the rows
     EXPECT_EQ(Settings::Instance().GetWatchList(), order);
     // Below the last row: to the end.
-    EXPECT_TRUE(text->OnDropText(10, row.height * 5 + 40, "1"));
+    EXPECT_TRUE(text->OnDropText(10, row.height * 5 + 40, "sz399001"));
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sh600000,sz000001,sh601318,sz399001");
     EXPECT_EQ(Cell(list, 4, 0), "sz399001");
+}
+
+// sh600002 is listed but the source answers no quote for it, so rows and watch-list entries do not
+// line up. The drag carries the stock's code, and the drop finds both stocks by their codes.
+TEST_F(WindowBehaviours, DraggingARowWithAnUnansweredCodeInTheList) {
+    OpenAndSettle("[Stock]\nCode=sh600000,sh600002,sz000001,sh600519\n[Preference]\nAutoRefresh=False\n"
+                  "[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n");
+    ASSERT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sz000001", "sh600519"}));
+    ASSERT_TRUE(DragRow(2, 0));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600519,sh600000,sh600002,sz000001");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sh600000", "sz000001"}));
+    EXPECT_EQ(frame_->SelectedRow(), 0);
+
+    // Onto a row between: the dragged stock goes just before the stock it lands in front of.
+    ASSERT_TRUE(DragRow(0, 1));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh600002,sh600519,sz000001");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
+    EXPECT_EQ(frame_->SelectedRow(), 1);
+
+    // A refresh after the drop shows the same order and keeps the selection on the stock.
+    RefreshNow();
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
+    EXPECT_EQ(Cell(frame_->GetQuoteList(), frame_->SelectedRow(), 0), "sh600519");
 }
 
 TEST_F(WindowBehaviours, APressBelowTheRowsMovesTheWindowAndDragsNoRow) {

@@ -60,6 +60,28 @@ TEST(ListCommands, MovePlans) {
     EXPECT_EQ(PlanMove(1, 4, 9999).newSelection, 3);
 }
 
+// The rows show the codes the source answered; x is listed but has no row, s has a row but is no
+// longer listed.
+TEST(ListCommands, RowOfAStockAfterItsMove) {
+    const struct {
+        const char* what;
+        std::vector<wxString> rows;
+        long moved;
+        const char* listAfter;
+        long row;
+    } cases[] = {
+        {"up past a shown stock", {"a", "b", "c"}, 2, "a,x,c,b", 1},
+        {"up past the unshown one", {"a", "b", "c"}, 1, "a,b,x,c", 1},
+        {"to the top", {"a", "b", "c"}, 2, "c,a,x,b", 0},
+        {"to the end", {"a", "b", "c"}, 0, "x,b,c,a", 2},
+        {"down with an unlisted row above", {"a", "s", "b", "c"}, 2, "a,x,c,b", 3},
+        {"up with an unlisted row in the way", {"a", "s", "b", "c"}, 3, "a,c,x,b", 1},
+        {"the moved stock is no longer listed", {"a", "b", "c"}, 1, "a,c", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RowAfterMove(c.rows, c.moved, SplitPieces(c.listAfter, ',')), c.row) << c.what;
+}
+
 TEST(ListCommands, ShortcutMatching) {
     const ShortcutTexts defaults{"3,315", "3,317", "3,322", "3,312"};
     EXPECT_EQ(MatchShortcutCommand(defaults, 3, 315), ShortcutCommand::MoveUp);

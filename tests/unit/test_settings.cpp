@@ -176,6 +176,32 @@ TEST(Settings, MoveByCodeFindsTheStockWhereverItStands) {
     }
 }
 
+TEST(Settings, MoveBeforeAnotherStock) {
+    TempHome home;
+    home.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001,sh601318,sz399001\n");
+    Settings s(home.File("Tickora.ini"));
+    const struct {
+        const char* code;
+        const char* before;
+        int from, to;
+        const char* list;
+    } cases[] = {
+        {"sz399001", "sz000001", 3, 1, "sh600000,sz399001,sz000001,sh601318"},
+        {"sh600000", "sh601318", 0, 2, "sz399001,sz000001,sh600000,sh601318"},
+        {"sz000001", "sh600000", 1, 1, "sz399001,sz000001,sh600000,sh601318"}, // already there
+        {"sz000001", "sz000001", -1, -1, "sz399001,sz000001,sh600000,sh601318"},
+        {"sh688001", "sh600000", -1, -1, "sz399001,sz000001,sh600000,sh601318"}, // not in the list
+        {"sh600000", "sh688001", -1, -1, "sz399001,sz000001,sh600000,sh601318"},
+    };
+    for (const auto& c : cases) {
+        const Settings::StockMove move = s.MoveStockBefore(c.code, c.before);
+        EXPECT_EQ(move.from, c.from) << c.code << " before " << c.before;
+        EXPECT_EQ(move.to, c.to) << c.code << " before " << c.before;
+        EXPECT_EQ(s.GetWatchList(), c.list) << c.code << " before " << c.before;
+    }
+    EXPECT_NE(home.Read("Tickora.ini").find("Code=sz399001,sz000001,sh600000,sh601318\n"), std::string::npos);
+}
+
 TEST(Settings, WatchListOperations) {
     TempHome home;
     home.Write("Tickora.ini", "[Stock]\nCode=sh600000,,sh600000,sz000001\n"

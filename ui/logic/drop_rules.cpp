@@ -8,15 +8,16 @@ long DropTargetRow(int y, int lineHeight, long rowCount) {
     return std::min<long>(y / lineHeight, rowCount);
 }
 
-DropPlan PlanDrop(long targetRow, long rowCount, const wxString& droppedText) {
+DropPlan PlanDrop(long targetRow, const std::vector<wxString>& rowCodes, const wxString& droppedText) {
     DropPlan plan;
+    const long rowCount = static_cast<long>(rowCodes.size());
     if (targetRow < 0 || targetRow > rowCount)
         return plan;
-    // Only a plain decimal index counts; "1abc" from another program is not a row.
-    long c = 0;
-    const wxString text = droppedText.Strip(wxString::both);
-    if (text.empty() || !text.ToLong(&c) || c < 0 || c >= rowCount)
+    const wxString code = droppedText.Strip(wxString::both);
+    const auto at = code.empty() ? rowCodes.end() : std::find(rowCodes.begin(), rowCodes.end(), code);
+    if (at == rowCodes.end())
         return plan;
+    const long c = at - rowCodes.begin();
     long b = targetRow;
     if (b == c)
         return plan;
@@ -24,11 +25,12 @@ DropPlan PlanDrop(long targetRow, long rowCount, const wxString& droppedText) {
     if (c < b)
         ++b;
     plan.move = true;
-    plan.from = static_cast<int>(c);
+    plan.from = c;
+    plan.code = code;
     if (b == 0)
         plan.delta = -9999;
     else if (b < rowCount)
-        plan.delta = static_cast<int>(b - c);
+        plan.before = rowCodes[static_cast<size_t>(b)];
     else
         plan.delta = 9999;
     plan.insertAt = std::min(c < b ? b - 1 : b, rowCount - 1);

@@ -3,6 +3,8 @@
 #include "market/endpoints.h"
 #include "platform/shortcut_text.h"
 
+#include <map>
+
 wxString StockPageUrl(StockSite site, const StockCode& code) {
     const wxString market = code.Left(2);
     const wxString digits = code.Mid(2, 6);
@@ -60,6 +62,30 @@ MovePlan PlanMove(long selectedRow, long rowCount, int delta) {
     default:
         return {};
     }
+}
+
+long RowAfterMove(const std::vector<wxString>& rowCodes, long movedRow,
+                  const std::vector<wxString>& watchList) {
+    if (movedRow < 0 || movedRow >= static_cast<long>(rowCodes.size()))
+        return movedRow;
+    std::map<wxString, size_t> place;
+    for (size_t i = 0; i < watchList.size(); ++i)
+        place.emplace(watchList[i], i);
+    const auto moved = place.find(rowCodes[static_cast<size_t>(movedRow)]);
+    if (moved == place.end())
+        return movedRow;
+    // Counted among the other rows: the moved row's own place is left out.
+    long to = 0;
+    long other = 0;
+    for (size_t row = 0; row < rowCodes.size(); ++row) {
+        if (static_cast<long>(row) == movedRow)
+            continue;
+        ++other;
+        const auto at = place.find(rowCodes[row]);
+        if (at != place.end() && at->second < moved->second)
+            to = other;
+    }
+    return to;
 }
 
 ShortcutCommand MatchShortcutCommand(const ShortcutTexts& texts, int modifiers, int keyCode) {

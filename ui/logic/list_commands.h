@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 // The finance sites a stock's page can be opened on.
 enum StockSite { SiteSina = 0, SiteNetease = 1, SiteSohu = 2, SiteHexun = 3, SiteStockstar = 4 };
 
@@ -29,6 +31,13 @@ struct MovePlan {
     long newSelection = -1;
 };
 MovePlan PlanMove(long selectedRow, long rowCount, int delta);
+// Where the row of a stock just moved in the watch list goes among the other rows (an index for
+// QuoteRows::Move), so that the rows keep the watch list's order: just after the last other row
+// whose stock now stands before it in the list, at the top when there is none. Rows and list
+// entries need not line up: a listed code may have no row, and a row whose stock is no longer
+// listed stays where it is. The row stays put when its stock is not listed.
+long RowAfterMove(const std::vector<wxString>& rowCodes, long movedRow,
+                  const std::vector<wxString>& watchList);
 
 // The application shortcuts, checked in this order.
 enum class ShortcutCommand { None, MoveUp, MoveDown, Add, Delete };

@@ -2,6 +2,8 @@
 
 #include "base/quote_format.h"
 
+#include <algorithm>
+
 QuoteRow MakeQuoteRow(const StockQuote& q) {
     QuoteRow row;
     row.code = q.code;
@@ -43,6 +45,20 @@ void QuoteRows::Move(long from, long to) {
     QuoteRow row = std::move(rows_[static_cast<size_t>(from)]);
     rows_.erase(rows_.begin() + from);
     rows_.insert(rows_.begin() + to, std::move(row));
+}
+
+long QuoteRows::Find(const wxString& code) const {
+    const auto at =
+        std::find_if(rows_.begin(), rows_.end(), [&](const QuoteRow& r) { return r.code == code; });
+    return at == rows_.end() ? -1 : static_cast<long>(at - rows_.begin());
+}
+
+std::vector<wxString> QuoteRows::Codes() const {
+    std::vector<wxString> codes;
+    codes.reserve(rows_.size());
+    for (const QuoteRow& r : rows_)
+        codes.push_back(r.code);
+    return codes;
 }
 
 wxString QuoteRows::Text(long row, long column) const {

@@ -48,6 +48,10 @@ public:
     const QuoteRow& At(long row) const { return rows_[static_cast<size_t>(row)]; }
     // A column's text (0 to 4); empty outside the rows and columns.
     wxString Text(long row, long column) const;
+    // The row showing the stock with this code; -1 when none does.
+    long Find(const wxString& code) const;
+    // The codes the rows show, in row order.
+    std::vector<wxString> Codes() const;
 
 private:
     std::vector<QuoteRow> rows_;

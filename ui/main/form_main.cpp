@@ -399,9 +399,12 @@ void FormMain::OnListBeginDrag(wxListEvent&) {
         return;
     if (HasCapture())
         ReleaseMouse();
-    wxTextDataObject data(wxString::Format("%ld", row));
+    // The stock's code, not the row number: a refresh during the drag may put it on another row.
+    wxTextDataObject data(m_quoteList->GetItemText(row, 0));
     wxDropSource source(data, m_quoteList);
+    rowDragging_ = true;
     source.DoDragDrop(wxDrag_CopyOnly);
+    rowDragging_ = false;
 }
 
 // ---- the show/hide hotkey ----

@@ -118,6 +118,7 @@ private:
     wxTimer refreshTimer_;
     RefreshThread* worker_ = nullptr; // written only under the refresh link lock
     bool menuOpen_ = false;           // a pop-up menu takes the keyboard: the list keeps its selection
+    bool rowDragging_ = false;        // so does our own row drag, which selects the row where it lands
     std::unique_ptr<wxMenu> listMenu_;
     std::unique_ptr<wxMenu> optionsMenu_;
 };

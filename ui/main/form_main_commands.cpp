@@ -142,8 +142,8 @@ void FormMain::OnAdjustSettingsLinkClick(wxHyperlinkEvent&) {
 
 void FormMain::OnListKillFocus(wxFocusEvent& event) {
     // A command invoked while another window has the focus must find no selection. Our own
-    // pop-up menus grab the keyboard too, but their commands act on the selected row.
-    if (menuOpen_) {
+    // pop-up menus and row drags grab the keyboard too, but they act on the selected row.
+    if (menuOpen_ || rowDragging_) {
         event.Skip();
         return;
     }
@@ -247,15 +247,18 @@ void FormMain::MoveSelectedStock(int delta) {
     const long row = SelectedRow();
     if (!PlanMove(row, m_quoteList->GetItemCount(), delta).move)
         return;
-    // The stock is found by its code: the rows need not line up with the watch list (a fetch
-    // may have rewritten the list since they were filled).
+    // The stock is found by its code, and so is its row afterwards: rows and watch-list entries
+    // need not line up (a listed code the source does not answer has no row, and a fetch may have
+    // rewritten the list since the rows were filled).
     const StockCode code = m_quoteList->GetItemText(row, 0);
-    const Settings::StockMove move = Settings::Instance().MoveStockCode(code, delta);
+    Settings& settings = Settings::Instance();
+    const Settings::StockMove move = settings.MoveStockCode(code, delta);
     if (move.to < 0 || move.to == move.from)
         return;
-    if (move.to < m_quoteList->GetItemCount())
-        m_quoteList->SetItemState(move.to, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The row goes at once to where its stock now stands among the stocks shown, and stays
+    // selected there; the refresh's rows keep the selection on the stock.
+    m_quoteList->MoveRow(
+        row, RowAfterMove(m_quoteList->Rows().Codes(), row, SplitPieces(settings.GetWatchList(), ',')));
     StartRefresh(true);
 }
 

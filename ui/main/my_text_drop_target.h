@@ -5,8 +5,8 @@
 class QuoteListCtrl;
 
 // Drop target of the quote list: a row dropped on another row (or below the last) moves its stock
-// in the watch list and moves the row itself, without a refresh. Any other text is accepted and
-// changes nothing.
+// in the watch list and moves the row itself, without a refresh. The dropped text is the dragged
+// stock's code; any other text is accepted and changes nothing.
 class MyTextDropTarget : public wxTextDropTarget {
 public:
     explicit MyTextDropTarget(QuoteListCtrl* list) : list_(list) {}

@@ -4,12 +4,24 @@ QuoteListCtrl::QuoteListCtrl(wxWindow* parent, wxWindowID id, long style)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style | wxLC_VIRTUAL) {}
 
 void QuoteListCtrl::ShowQuotes(const std::vector<StockQuote>& quotes) {
+    // Commands act on the selected row's stock: the selection belongs to the stock, not to the
+    // place (an answer in another order, or one after a move, puts the stock on another row).
+    const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const wxString selectedCode = rows_.Text(selected, 0);
     const long before = rows_.Count();
     const RowSpan changed = rows_.Show(quotes);
     if (rows_.Count() != before)
         SetItemCount(rows_.Count());
     if (!changed.Empty())
         RefreshItems(changed.first, changed.last);
+    if (selectedCode.empty() || rows_.Text(selected, 0) == selectedCode)
+        return;
+    const long now = rows_.Find(selectedCode);
+    const long states = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    if (selected < GetItemCount())
+        SetItemState(selected, 0, states);
+    if (now >= 0)
+        SetItemState(now, states, states);
 }
 
 void QuoteListCtrl::SetToneColours(const wxColour& up, const wxColour& down, const wxColour& equal) {

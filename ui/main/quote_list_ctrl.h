@@ -11,7 +11,8 @@ class QuoteListCtrl : public wxListCtrl {
 public:
     QuoteListCtrl(wxWindow* parent, wxWindowID id, long style);
 
-    // Shows the quotes in order; only rows whose texts or tone changed are redrawn.
+    // Shows the quotes in order; only rows whose texts or tone changed are redrawn. A selected
+    // stock stays selected on whatever row now shows it; when no row shows it, nothing is.
     void ShowQuotes(const std::vector<StockQuote>& quotes);
     // Text colours of rising, falling and unchanged rows; redraws when one changed.
     void SetToneColours(const wxColour& up, const wxColour& down, const wxColour& equal);
