@@ -346,6 +346,7 @@ bool Settings::SetCost(const StockCode& code, const wxString& cost) {
     else
         costs_[code] = cost;
     WriteCostsLocked();
+    return true;
 }
 
 // ---- alerts ----
@@ -367,7 +368,6 @@ AlertRecord Settings::GetAlertRecord(const StockCode& code) const {
     return {};
 }
 
-    return true;
 void Settings::SetAlertRecord(const AlertRecord& record) {
     std::lock_guard<std::mutex> lock(mutex_);
     StoreAlertRecord(alerts_, record);

@@ -117,6 +117,7 @@ public:
     // SetWatchList, but only when the list is still the one of the snapshot's version (and the
     // file is still written).
     bool SetWatchListIfUnchanged(const wxString& text, std::uint64_t version);
+    // Appends the codes not listed yet; a text that is not a stock code is never added.
     bool AddStocks(const std::vector<StockCode>& codes);
     bool RemoveStock(const StockCode& code);
     void MoveStock(int index, int delta);
@@ -124,7 +125,6 @@ public:
     // now. Gives its index before and after the move; both -1 when the code is not in the list.
     struct StockMove {
         int from = -1, to = -1;
-    // Appends the codes not listed yet; a text that is not a stock code is never added.
     };
     StockMove MoveStockCode(const StockCode& code, int delta);
     // Moves the stock with this code to just before the stock `before` (MoveCodeBefore). Gives its

@@ -52,14 +52,14 @@ wxString MoveCode(const wxString& list, int index, int delta);
 wxString MoveCodeBefore(const wxString& list, const StockCode& code, const StockCode& before);
 wxString ToNeteaseList(const wxString& list);
 
-CostMap ParseCosts(const wxString& text);
-wxString EncodeCosts(const CostMap& costs);
-
 // Whether a text may go into a record: a stock code is two lower-case letters and six digits; a
 // cost is a plain C-locale number (digits with at most one decimal point). Neither can then hold
 // a separator of the record encodings.
 bool IsStockCodeText(const wxString& code);
 bool IsCostText(const wxString& cost);
+
+CostMap ParseCosts(const wxString& text);
+wxString EncodeCosts(const CostMap& costs);
 
 std::vector<AlertRecord> ParseAlertRecords(const wxString& text);
 wxString EncodeAlertRecords(const std::vector<AlertRecord>& records);

@@ -291,33 +291,6 @@ TEST(Settings, CostAndAlertSetters) {
     EXPECT_EQ(s.GetAlertRecord("sz000001").conditions.size(), 1u);
 }
 
-TEST(SettingsPath, LocationRules) {
-    TempHome home;
-    const std::string exe = home.File("bin"), docs = home.File("Documents");
-    std::filesystem::create_directories(exe);
-    // No file anywhere: Documents/Velmora is created (with Documents itself when missing).
-    EXPECT_EQ(ChooseSettingsFilePath(exe, docs), docs + "/Velmora/Tickora.ini");
-    EXPECT_TRUE(std::filesystem::is_directory(docs + "/Velmora"));
-    EXPECT_FALSE(std::filesystem::exists(docs + "/Velmora/Tickora.ini"));
-    // A file beside the executable wins.
-    home.Write("bin/Tickora.ini", "");
-    EXPECT_EQ(ChooseSettingsFilePath(exe, docs), exe + "/Tickora.ini");
-    // Documents unusable: beside the executable even though no file is there.
-    std::filesystem::remove(exe + "/Tickora.ini");
-    home.Write("blocker", "not a folder");
-    EXPECT_EQ(ChooseSettingsFilePath(exe, home.File("blocker")), exe + "/Tickora.ini");
-    // Paths of any length.
-    std::string deep = home.Path();
-    for (int i = 0; i < 30; ++i)
-        deep += "/folder-with-a-long-name";
-    EXPECT_EQ(ChooseSettingsFilePath(exe, deep), deep + "/Velmora/Tickora.ini");
-}
-
-TEST(SettingsPath, DocumentsFromUserDirs) {
-    TempHome home;
-    home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-    EXPECT_EQ(SettingsFilePath().rfind(home.File("Dokumente/Velmora/Tickora.ini"), 0), 0u);
-}
 // A text with a separator of the record encodings never becomes a record, whatever a field let
 // through: "8;sz000001,1" as a cost would set a second stock's cost.
 TEST(Settings, RecordSettersRefuseTextsThatAreNotNumbersOrCodes) {
@@ -347,3 +320,30 @@ TEST(Settings, RecordSettersRefuseTextsThatAreNotNumbersOrCodes) {
     EXPECT_EQ(s.GetWatchList(), "sh600000,sz000001,sh600519");
 }
 
+TEST(SettingsPath, LocationRules) {
+    TempHome home;
+    const std::string exe = home.File("bin"), docs = home.File("Documents");
+    std::filesystem::create_directories(exe);
+    // No file anywhere: Documents/Velmora is created (with Documents itself when missing).
+    EXPECT_EQ(ChooseSettingsFilePath(exe, docs), docs + "/Velmora/Tickora.ini");
+    EXPECT_TRUE(std::filesystem::is_directory(docs + "/Velmora"));
+    EXPECT_FALSE(std::filesystem::exists(docs + "/Velmora/Tickora.ini"));
+    // A file beside the executable wins.
+    home.Write("bin/Tickora.ini", "");
+    EXPECT_EQ(ChooseSettingsFilePath(exe, docs), exe + "/Tickora.ini");
+    // Documents unusable: beside the executable even though no file is there.
+    std::filesystem::remove(exe + "/Tickora.ini");
+    home.Write("blocker", "not a folder");
+    EXPECT_EQ(ChooseSettingsFilePath(exe, home.File("blocker")), exe + "/Tickora.ini");
+    // Paths of any length.
+    std::string deep = home.Path();
+    for (int i = 0; i < 30; ++i)
+        deep += "/folder-with-a-long-name";
+    EXPECT_EQ(ChooseSettingsFilePath(exe, deep), deep + "/Velmora/Tickora.ini");
+}
+
+TEST(SettingsPath, DocumentsFromUserDirs) {
+    TempHome home;
+    home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(SettingsFilePath().rfind(home.File("Dokumente/Velmora/Tickora.ini"), 0), 0u);
+}
