@@ -3,18 +3,11 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
-
-locale_t CLocale() {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 wxString FixedText(double value, int decimals) {
     char buf[512];
@@ -72,10 +65,6 @@ wxString FormatInt(int value) {
 
 wxString FormatDecimal3(double value) {
     return FixedText(value, 3);
-}
-
-double ParseNumberUtf8(const char* text) {
-    return strtod_l(text, nullptr, CLocale());
 }
 
 double ParseNumber(const wxString& text) {

@@ -12,12 +12,14 @@ constexpr size_t kMinItemLength = 20;
 constexpr size_t kMinFields = 5;
 
 // Lengths count UTF-16 units, as the service's users always have: characters beyond the basic
-// plane count twice.
-size_t Utf16Length(std::wstring_view text) {
+// plane count twice. Windows' wide text is UTF-16 already.
+template <class Ch> size_t Utf16Length(std::basic_string_view<Ch> text) {
     size_t n = text.size();
-    for (wchar_t c : text)
-        if (static_cast<unsigned long>(c) > 0xFFFF)
-            ++n;
+    if constexpr (sizeof(Ch) > 2) {
+        for (Ch c : text)
+            if (static_cast<unsigned long>(c) > 0xFFFF)
+                ++n;
+    }
     return n;
 }
 

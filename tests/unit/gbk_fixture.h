@@ -2,11 +2,42 @@
 
 // Service answers for tests are written in UTF-8 and sent as the services send them, in GBK.
 
+#ifdef _WIN32
+// winsock2.h before windows.h, which would bring the old winsock.h that local_http.h cannot use.
+#include <winsock2.h>
+
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <cstdlib>
 #include <string>
 
+#ifdef _WIN32
+// Code page 936 is GBK.
+inline std::string Gbk(const std::string& utf8) {
+    if (utf8.empty())
+        return {};
+    const int n = static_cast<int>(utf8.size());
+    std::wstring wide(
+        static_cast<size_t>(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), n, nullptr, 0)),
+        L'\0');
+    if (wide.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), n, wide.data(),
+                                            static_cast<int>(wide.size())) != static_cast<int>(wide.size()))
+        std::abort();
+    BOOL lossy = FALSE;
+    const int w = static_cast<int>(wide.size());
+    std::string out(
+        static_cast<size_t>(WideCharToMultiByte(936, 0, wide.data(), w, nullptr, 0, nullptr, &lossy)), '\0');
+    if (lossy || out.empty() ||
+        WideCharToMultiByte(936, 0, wide.data(), w, out.data(), static_cast<int>(out.size()), nullptr,
+                            &lossy) != static_cast<int>(out.size()) ||
+        lossy)
+        std::abort();
+    return out;
+}
+#else
 inline std::string Gbk(const std::string& utf8) {
     iconv_t cd = iconv_open("GBK", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -22,6 +53,7 @@ inline std::string Gbk(const std::string& utf8) {
     out.resize(out.size() - outLeft);
     return out;
 }
+#endif
 
 // A Sina statement in today's form (33 fields: the 30 the program reads, then date, time and a
 // status). The numbers are distinct so that a field read from the wrong place shows.

@@ -4,12 +4,19 @@
 // records what reaches it, a server that accepts and never answers, a port that refuses. Each
 // connection carries one request and is closed after the answer.
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
+
+#include "test_support.h" // setenv and unsetenv on Windows too
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +28,92 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+// The socket calls the servers make: POSIX, or Winsock on Windows (a connected loopback pair
+// stands in for the pipe that wakes a waiting thread).
+namespace local_socket {
+#ifdef _WIN32
+using Fd = SOCKET;
+constexpr Fd kNone = INVALID_SOCKET;
+
+inline Fd Tcp() {
+    static const bool started = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    if (!started)
+        return kNone;
+    return WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+}
+inline Fd Accept(Fd listening) {
+    const Fd fd = accept(listening, nullptr, nullptr);
+    if (fd != kNone)
+        SetHandleInformation(reinterpret_cast<HANDLE>(fd), HANDLE_FLAG_INHERIT, 0);
+    return fd;
+}
+inline void Close(Fd fd) {
+    closesocket(fd);
+}
+inline int Poll(pollfd* fds, unsigned long n) {
+    return WSAPoll(fds, n, -1);
+}
+inline long Receive(Fd fd, char* buf, size_t size) {
+    return recv(fd, buf, static_cast<int>(size), 0);
+}
+inline long Send(Fd fd, const char* data, size_t size) {
+    return send(fd, data, static_cast<int>(size), 0);
+}
+// pair[0] becomes readable once Wake(pair[1]) is called.
+inline bool WakePair(Fd pair[2]) {
+    const Fd listening = Tcp();
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int len = sizeof(addr);
+    bool ok = listening != kNone && bind(listening, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+              listen(listening, 1) == 0 &&
+              getsockname(listening, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
+    pair[1] = ok ? Tcp() : kNone;
+    ok = ok && pair[1] != kNone && connect(pair[1], reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+    pair[0] = ok ? Accept(listening) : kNone;
+    if (listening != kNone)
+        Close(listening);
+    return ok && pair[0] != kNone;
+}
+inline void Wake(Fd fd) {
+    send(fd, "x", 1, 0);
+}
+#else
+using Fd = int;
+constexpr Fd kNone = -1;
+
+inline Fd Tcp() {
+    return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+inline Fd Accept(Fd listening) {
+    return accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+}
+inline void Close(Fd fd) {
+    close(fd);
+}
+inline int Poll(pollfd* fds, nfds_t n) {
+    return poll(fds, n, -1);
+}
+inline ssize_t Receive(Fd fd, char* buf, size_t size) {
+    return recv(fd, buf, size, 0);
+}
+inline ssize_t Send(Fd fd, const char* data, size_t size) {
+    return send(fd, data, size, MSG_NOSIGNAL);
+}
+// pair[0] becomes readable once Wake(pair[1]) is called.
+inline bool WakePair(Fd pair[2]) {
+    return pipe2(pair, O_CLOEXEC) == 0;
+}
+inline void Wake(Fd fd) {
+    (void)!write(fd, "x", 1);
+}
+#endif
+} // namespace local_socket
 
 struct LocalRequest {
     std::string method, target, version;
@@ -52,15 +145,16 @@ inline std::string HttpResponse(int status, const std::string& body, const std::
 class LocalHttpServer {
 public:
     explicit LocalHttpServer(LocalHandler handler) : handler_(std::move(handler)) {
-        if (pipe2(stopPipe_, O_CLOEXEC) != 0)
+        if (!local_socket::WakePair(stopPipe_))
             std::abort();
-        listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        listenFd_ = local_socket::Tcp();
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         socklen_t len = sizeof(addr);
-        if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        if (listenFd_ == local_socket::kNone ||
+            bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
             listen(listenFd_, 16) != 0 ||
             getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             std::abort();
@@ -72,7 +166,7 @@ public:
         : LocalHttpServer([status, body](const LocalRequest&) { return HttpResponse(status, body); }) {}
 
     ~LocalHttpServer() {
-        (void)!write(stopPipe_[1], "x", 1);
+        local_socket::Wake(stopPipe_[1]);
         acceptThread_.join();
         std::vector<std::thread> connections;
         {
@@ -81,9 +175,9 @@ public:
         }
         for (auto& t : connections)
             t.join();
-        close(listenFd_);
-        close(stopPipe_[0]);
-        close(stopPipe_[1]);
+        local_socket::Close(listenFd_);
+        local_socket::Close(stopPipe_[0]);
+        local_socket::Close(stopPipe_[1]);
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -97,34 +191,34 @@ public:
 
 private:
     // Waits until fd is readable; false when the server is stopping.
-    bool WaitReadable(int fd) {
+    bool WaitReadable(local_socket::Fd fd) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-        while (poll(fds, 2, -1) < 0) {
+        while (local_socket::Poll(fds, 2) < 0) {
         }
         return !(fds[1].revents & POLLIN);
     }
 
     void AcceptLoop() {
         while (WaitReadable(listenFd_)) {
-            const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
+            const local_socket::Fd fd = local_socket::Accept(listenFd_);
+            if (fd == local_socket::kNone)
                 continue;
             std::lock_guard<std::mutex> lock(mutex_);
             connections_.emplace_back([this, fd] { Serve(fd); });
         }
     }
 
-    void Serve(int fd) {
+    void Serve(local_socket::Fd fd) {
         std::string head;
         char buf[4096];
         while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
             if (!WaitReadable(fd)) {
-                close(fd);
+                local_socket::Close(fd);
                 return;
             }
-            const ssize_t n = recv(fd, buf, sizeof(buf), 0);
+            const auto n = local_socket::Receive(fd, buf, sizeof(buf));
             if (n <= 0) {
-                close(fd);
+                local_socket::Close(fd);
                 return;
             }
             head.append(buf, static_cast<size_t>(n));
@@ -137,17 +231,17 @@ private:
         if (const auto answer = handler_(request)) {
             size_t sent = 0;
             while (sent < answer->size()) {
-                const ssize_t n = send(fd, answer->data() + sent, answer->size() - sent, MSG_NOSIGNAL);
+                const auto n = local_socket::Send(fd, answer->data() + sent, answer->size() - sent);
                 if (n <= 0)
                     break;
                 sent += static_cast<size_t>(n);
             }
         } else {
             // Silent: hold the connection until the client gives up or the server stops.
-            while (WaitReadable(fd) && recv(fd, buf, sizeof(buf), 0) > 0) {
+            while (WaitReadable(fd) && local_socket::Receive(fd, buf, sizeof(buf)) > 0) {
             }
         }
-        close(fd);
+        local_socket::Close(fd);
     }
 
     static LocalRequest Parse(const std::string& head) {
@@ -176,8 +270,8 @@ private:
     }
 
     LocalHandler handler_;
-    int listenFd_ = -1;
-    int stopPipe_[2] = {-1, -1};
+    local_socket::Fd listenFd_ = local_socket::kNone;
+    local_socket::Fd stopPipe_[2] = {local_socket::kNone, local_socket::kNone};
     int port_ = 0;
     std::thread acceptThread_;
     mutable std::mutex mutex_;
@@ -209,23 +303,23 @@ private:
 class RefusingPort {
 public:
     RefusingPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        fd_ = local_socket::Tcp();
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof(addr);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        if (fd_ == local_socket::kNone || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
             getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
             std::abort();
         port_ = ntohs(addr.sin_port);
     }
-    ~RefusingPort() { close(fd_); }
+    ~RefusingPort() { local_socket::Close(fd_); }
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
     std::string HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
 
 private:
-    int fd_ = -1;
+    local_socket::Fd fd_ = local_socket::kNone;
     int port_ = 0;
 };
 
