@@ -7,13 +7,20 @@
 #include <clocale>
 #include <cstdio>
 
+// German: a comma as the decimal separator. The Windows C runtime names its locales its own way.
+#ifdef _WIN32
+constexpr const char* kCommaLocale = "German_Germany.1252";
+#else
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+#endif
+
 // Under a locale whose decimal separator is a comma, every number we write or read keeps '.'.
 class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = std::setlocale(LC_ALL, nullptr);
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-            GTEST_FAIL() << "de_DE.UTF-8 is not installed (scripts/install-deps.sh generates it)";
+        if (!std::setlocale(LC_ALL, kCommaLocale))
+            GTEST_FAIL() << kCommaLocale << " is not installed (scripts/install-deps.sh generates it)";
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 1.5);
         ASSERT_STREQ(probe, "1,5"); // the locale really uses a comma
