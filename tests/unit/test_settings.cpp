@@ -92,9 +92,11 @@ TEST(Settings, ProxyPasswordIsStoredProtected) {
     EXPECT_NE(text.find("ProxyPassword="), std::string::npos);
     Settings again(home.File("Tickora.ini"));
     EXPECT_EQ(again.GetProxyPassword(), "s3cret-pass");
+#ifndef _WIN32 // DPAPI keeps no key file
     struct stat st {};
     ASSERT_EQ(stat(SecretKeyPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
 }
 
 TEST(Settings, ClearPasswordInFileIsTakenAsIsAndProtectedAtNextSet) {
@@ -109,6 +111,9 @@ TEST(Settings, ClearPasswordInFileIsTakenAsIsAndProtectedAtNextSet) {
 }
 
 TEST(Settings, PasswordKeyFolderIsCreatedWithItsParents) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the key file is Linux's; DPAPI has none (tests/win/test_secret_box_win.cpp)";
+#endif
     TempHome home;
     // A fresh account: XDG_CONFIG_HOME names a folder whose parents do not exist yet either.
     setenv("XDG_CONFIG_HOME", home.File("deep/er/config").c_str(), 1);
@@ -120,6 +125,9 @@ TEST(Settings, PasswordKeyFolderIsCreatedWithItsParents) {
 }
 
 TEST(Settings, PasswordThatCannotBeSealedLeavesNoStalePassword) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the key file is Linux's; DPAPI has none (tests/win/test_secret_box_win.cpp)";
+#endif
     TempHome home;
     {
         Settings s(home.File("Tickora.ini"));
@@ -321,6 +329,9 @@ TEST(Settings, RecordSettersRefuseTextsThatAreNotNumbersOrCodes) {
 }
 
 TEST(SettingsPath, LocationRules) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX paths; the Windows rules are in tests/win/test_ini_file_win.cpp";
+#endif
     TempHome home;
     const std::string exe = home.File("bin"), docs = home.File("Documents");
     std::filesystem::create_directories(exe);
@@ -343,6 +354,9 @@ TEST(SettingsPath, LocationRules) {
 }
 
 TEST(SettingsPath, DocumentsFromUserDirs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the XDG user-dirs file; Windows asks the shell (tests/win/test_user_folders_win.cpp)";
+#endif
     TempHome home;
     home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(SettingsFilePath().rfind(home.File("Dokumente/Velmora/Tickora.ini"), 0), 0u);
