@@ -59,6 +59,9 @@ TEST_F(HttpGetTest, DirectCallGoesStraightToTheServerDespiteEnvironmentProxy) {
 }
 
 TEST_F(HttpGetTest, AutoProxyUsesTheEnvironmentProxy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the system configuration is WinINet's there (tests/win/test_http_get_win.cpp)";
+#endif
     LocalForwardProxy envProxy("from env proxy");
     env.Set("http_proxy", envProxy.Url());
     S().SetDirectCall(false);
@@ -72,6 +75,9 @@ TEST_F(HttpGetTest, AutoProxyUsesTheEnvironmentProxy) {
 }
 
 TEST_F(HttpGetTest, WithoutProxyPortTheSystemConfigurationApplies) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the system configuration is WinINet's there (tests/win/test_http_get_win.cpp)";
+#endif
     LocalForwardProxy envProxy("from env proxy");
     env.Set("http_proxy", envProxy.Url());
     S().SetDirectCall(false);

@@ -1,0 +1,132 @@
+// HttpGet through WinINet against the Linux market simulator (its path in TICKORA_MARKETSIM, set
+// by the test script). Wine starts a Unix program when asked to, though without a process handle:
+// a shell starts the simulator and notes its process id, another shell stops it.
+#include "win_test_support.h"
+
+#include "market/http_get.h"
+#include "market/http_get_win.h"
+#include "store/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <wininet.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace {
+
+wxString U(const char* utf8) {
+    return wxString::FromUTF8(utf8);
+}
+
+// The Unix path of a Windows path, as Wine maps it; empty outside Wine.
+std::string UnixPath(const std::string& windowsPath) {
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return {};
+    char* unixPath = toUnix(WideFromUtf8(windowsPath).c_str());
+    if (!unixPath)
+        return {};
+    std::string path(unixPath);
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return path;
+}
+
+// Runs "/bin/sh -c script" and waits for the shell to finish.
+bool RunShell(const std::string& script) {
+    std::wstring command = L"/bin/sh -c \"" + WideFromUtf8(script) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return false;
+    if (process.hProcess) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    return true;
+}
+
+class MarketSimWin {
+public:
+    MarketSimWin(const char* program, const TempFolder& folder) : folder_(folder) {
+        const std::string dir = UnixPath(folder.Path());
+        RunShell("'" + std::string(program) + "' --port 0 --port-file '" + dir + "/port' --log '" + dir +
+                 "/log' >/dev/null 2>&1 & echo $! > '" + dir + "/pid'");
+        for (int i = 0; i < 400 && port_.empty(); ++i) {
+            port_ = folder.Read("port");
+            while (!port_.empty() && (port_.back() == '\n' || port_.back() == '\r'))
+                port_.pop_back();
+            if (port_.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
+    ~MarketSimWin() {
+        const std::string pid = folder_.Read("pid");
+        if (!pid.empty())
+            RunShell("kill " + pid);
+    }
+    bool Ok() const { return !port_.empty(); }
+    std::string Host() const { return "127.0.0.1:" + port_; }
+    void SetFault(const std::string& mode) {
+        wxString body;
+        HttpGet(Host(), "/_control/fault?mode=" + mode, body);
+    }
+
+private:
+    const TempFolder& folder_;
+    std::string port_;
+};
+
+unsigned long PromptCancelled(void*) {
+    return ERROR_CANCELLED;
+}
+
+TEST(MarketSimWin, QuotesAndFaultsThroughWinInet) {
+    const char* program = std::getenv("TICKORA_MARKETSIM");
+    if (!program || !*program)
+        GTEST_SKIP() << "TICKORA_MARKETSIM is not set (the path of the Linux build's tickora-marketsim)";
+    TempFolder folder;
+    if (UnixPath(folder.Path()).empty())
+        GTEST_SKIP() << "not under Wine: a Linux simulator cannot be started from here";
+    Settings::Install(std::make_unique<Settings>(folder.File("Tickora.ini")));
+    Settings::Instance().SetDirectCall(true);
+    const ProxyAuthPrompt previous = SetProxyAuthPrompt(&PromptCancelled);
+    {
+        MarketSimWin sim(program, folder);
+        ASSERT_TRUE(sim.Ok());
+
+        wxString body;
+        EXPECT_EQ(HttpGet(sim.Host(), "/rn=1&list=sh600000,sz000001", body), "");
+        EXPECT_NE(body.Find(U("var hq_str_sh600000=\"浦发银行,")), wxNOT_FOUND) << body;
+        EXPECT_NE(body.Find("var hq_str_sz000001=\""), wxNOT_FOUND) << body;
+
+        const struct {
+            const char* fault;
+            const char* result;
+        } cases[] = {
+            {"html", "网络连接失败"},  {"401", "服务器拒绝"}, {"407", "无法连接网络"},
+            {"reset", "网络连接失败"}, {"none", ""},
+        };
+        for (const auto& c : cases) {
+            sim.SetFault(c.fault);
+            EXPECT_EQ(HttpGet(sim.Host(), "/rn=2&list=sh600000", body), U(c.result)) << c.fault;
+            EXPECT_EQ(body.empty(), *c.result != '\0') << c.fault;
+        }
+        // An answer that never comes ends at the caller's limit.
+        sim.SetFault("hang");
+        EXPECT_EQ(HttpGet(sim.Host(), "/rn=3&list=sh600000", body, 500), U("网络连接失败"));
+        sim.SetFault("none");
+    }
+    SetProxyAuthPrompt(previous);
+    Settings::Destroy();
+}
+
+} // namespace
