@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 
+class wxWindow;
+
 // A system-wide key combination (keybinder on X11: the key is grabbed for every Caps Lock /
-// Num Lock state). The callback runs on the GUI thread.
+// Num Lock state; Windows: RegisterHotKey for a hidden window of its own). The callback runs on the
+// GUI thread.
 class GlobalHotkey {
 public:
     using Callback = std::function<void(const Shortcut&)>;
@@ -24,7 +27,8 @@ public:
 private:
     static void OnKey(const char* keystring, void* self);
 
-    std::string accelerator_;
+    std::string accelerator_; // the registered combination as text; empty when none is
     Shortcut shortcut_;
     Callback callback_;
+    wxWindow* window_ = nullptr; // Windows: the hidden window the hotkey belongs to
 };
