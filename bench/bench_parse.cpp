@@ -1,6 +1,6 @@
 // Reading quote answers: GBK bytes in, StockQuote records out. Figures are bytes of GBK input per
 // second; the memchr pass over the same bytes is the floor to compare with.
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
 #include "market/tencent_parser.h"

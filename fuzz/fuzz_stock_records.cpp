@@ -1,6 +1,6 @@
 // The "Cost" and "Notification" texts as loaded from the settings file. The first byte picks the
 // text; the rest is UTF-8 (or, when it is not valid UTF-8, GBK so that any bytes give characters).
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "store/stock_records.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Stock-suggestion answers: raw bytes, decoded as HttpGet decodes them.
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "market/suggest_parser.h"
 
 #include <cstdint>

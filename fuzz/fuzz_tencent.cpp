@@ -1,6 +1,6 @@
 // Tencent answers: raw bytes as the service might send them. Both readers must survive anything and
 // agree with each other.
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "market/tencent_parser.h"
 #include "tests/unit/answer_compare.h"
 

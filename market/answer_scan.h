@@ -2,7 +2,7 @@
 
 // Shared pieces of the quote-answer parsers (text and GBK-byte forms).
 
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "market/quote_answer.h"
 
 #include <algorithm>

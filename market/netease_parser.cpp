@@ -1,9 +1,9 @@
 #include "market/netease_parser.h"
 
 #include "base/field_number.h"
-#include "market/answer_scan.h"
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "base/stock_code_rule.h"
+#include "market/answer_scan.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #include "market/tencent_parser.h"
 
 #include "base/field_number.h"
+#include "base/gbk_decode.h"
 #include "base/stock_code_rule.h"
 #include "market/answer_scan.h"
-#include "market/gbk_decode.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "market/gbk_decode.h"
+#include "base/gbk_decode.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"

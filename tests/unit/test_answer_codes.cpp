@@ -1,10 +1,10 @@
 // Codes read from quote answers reach the stored watch list, request paths and web addresses:
 // only stock codes may count.
+#include "base/gbk_decode.h"
+#include "base/stock_code_rule.h"
 #include "gbk_fixture.h"
-#include "market/gbk_decode.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
-#include "base/stock_code_rule.h"
 #include "market/tencent_parser.h"
 #include "quote_expect.h"
 

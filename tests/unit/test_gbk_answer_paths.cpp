@@ -2,9 +2,9 @@
 // gives, for well-formed and broken answers alike.
 #include "answer_compare.h"
 #include "base/field_number.h"
+#include "base/gbk_decode.h"
 #include "base/quote_format.h"
 #include "gbk_fixture.h"
-#include "market/gbk_decode.h"
 #include "market/netease_parser.h"
 #include "market/sina_parser.h"
 #include "market/tencent_parser.h"

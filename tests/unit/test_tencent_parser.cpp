@@ -1,5 +1,5 @@
+#include "base/gbk_decode.h"
 #include "gbk_fixture.h"
-#include "market/gbk_decode.h"
 #include "market/tencent_parser.h"
 #include "quote_expect.h"
 
