@@ -50,14 +50,14 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,und
 cmake --build build-asan -j"$JOBS"
 
 # The Windows build: static wxWidgets for MSW (built once into a cache, about half an hour on two
-# cores), then the test programs, which ctest runs under Wine (win.* tests).
+# cores), then tickora.exe and the test programs, which ctest runs under Wine (win.* tests).
 stage "Windows libraries (cached after the first run)"
 WIN_PREFIX=$(./scripts/build-windows-deps.sh | tail -n1)
 
 stage "Windows build (MinGW-w64)"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON >/dev/null
-cmake --build build-win -j"$JOBS" --target unit_tests thread_tests
+cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests
 
 stage "Wine prefix"
 ./scripts/wine-prefix.sh >/dev/null
