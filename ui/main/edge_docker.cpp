@@ -1,8 +1,8 @@
 #include "ui/main/edge_docker.h"
 
+#include "platform/edge_strut.h"
 #include "store/settings.h"
 #include "ui/logic/edge_dock.h"
-#include "platform/edge_strut.h"
 
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>

@@ -13,7 +13,6 @@
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
-
 namespace {
 
 enum MenuId {

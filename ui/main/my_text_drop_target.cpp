@@ -9,9 +9,9 @@ bool MyTextDropTarget::OnDropText(wxCoord x, wxCoord y, const wxString& text) {
     wxRect firstRow;
     if (rowCount == 0 || !list_->GetItemRect(0, firstRow))
         return true;
-    // The generic list (GTK) hands a drop over in its row area's scrolled coordinates; the native
-    // Windows list in its client area, where the first row's rectangle already carries the header
-    // and the scrolling.
+        // The generic list (GTK) hands a drop over in its row area's scrolled coordinates; the native
+        // Windows list in its client area, where the first row's rectangle already carries the header
+        // and the scrolling.
 #ifdef __WXMSW__
     wxUnusedVar(x);
     const int unscrolledY = y - firstRow.y;
