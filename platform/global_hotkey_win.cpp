@@ -79,9 +79,3 @@ void GlobalHotkey::Unregister() {
     accelerator_.clear();
     callback_ = nullptr;
 }
-
-void GlobalHotkey::OnKey(const char*, void* self) {
-    auto* hotkey = static_cast<GlobalHotkey*>(self);
-    if (hotkey->callback_)
-        hotkey->callback_(hotkey->shortcut_);
-}
