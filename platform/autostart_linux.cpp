@@ -16,19 +16,6 @@ std::string AutostartFolder() {
     return ConfigFolder() + "/autostart";
 }
 
-// The full path of the running program, of any length; empty when it cannot be read.
-std::string ExecutablePath() {
-    std::vector<char> buf(256);
-    for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-        if (n < 0)
-            return {};
-        if (static_cast<size_t>(n) < buf.size())
-            return std::string(buf.data(), static_cast<size_t>(n));
-        buf.resize(buf.size() * 2);
-    }
-}
-
 bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {

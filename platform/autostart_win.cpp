@@ -1,5 +1,7 @@
 #include "platform/autostart.h"
 
+#include "platform/user_folders.h"
+
 #include <windows.h>
 
 #include <wx/log.h>
@@ -11,19 +13,6 @@ namespace {
 
 const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const wchar_t kValueName[] = L"Tickora";
-
-// The full path of the running program, of any length; empty when it cannot be read.
-wxString ExecutablePath() {
-    std::vector<wchar_t> buf(MAX_PATH);
-    for (;;) {
-        const DWORD n = ::GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
-        if (n == 0)
-            return {};
-        if (n < buf.size())
-            return wxString(buf.data(), n);
-        buf.resize(buf.size() * 2);
-    }
-}
 
 } // namespace
 
@@ -42,7 +31,7 @@ bool SetAutoRun(bool on) {
                 key.DeleteValue(kValueName);
             return true;
         }
-        const wxString path = ExecutablePath();
+        const wxString path = wxString::FromUTF8(ExecutablePath());
         if (path.empty() || !key.Exists())
             return false;
         return key.SetValue(kValueName, "\"" + path + "\"");

@@ -59,17 +59,20 @@ std::string DocumentsFolder() {
     return dir;
 }
 
-std::string ExecutableFolder() {
+std::string ExecutablePath() {
     std::vector<char> buf(256);
     for (;;) {
-        ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
         if (n < 0)
-            return ".";
-        if (static_cast<size_t>(n) < buf.size()) {
-            std::string path(buf.data(), static_cast<size_t>(n));
-            size_t slash = path.find_last_of('/');
-            return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-        }
+            return {};
+        if (static_cast<size_t>(n) < buf.size())
+            return std::string(buf.data(), static_cast<size_t>(n));
         buf.resize(buf.size() * 2); // paths of any length
     }
+}
+
+std::string ExecutableFolder() {
+    const std::string path = ExecutablePath();
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }

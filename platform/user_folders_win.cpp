@@ -58,6 +58,10 @@ std::string DocumentsFolder() {
     return KnownFolder(FOLDERID_Documents);
 }
 
+std::string ExecutablePath() {
+    return Utf8FromWide(ModulePath());
+}
+
 std::string ExecutableFolder() {
     const std::wstring path = ModulePath();
     const size_t at = path.find_last_of(L"\\/");
