@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/version_check.h"
+#include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "market/search_thread.h"
@@ -47,14 +48,12 @@ bool MyApp::OnInit() {
     checker_ = std::make_unique<wxSingleInstanceChecker>();
     checker_->Create(wxString::Format("Halvic-%s", wxGetUserId()));
     if (checker_->IsAnotherRunning()) {
-        wxMessageBox(wxString::FromUTF8("您已经打开了Tickora,请不要重复打开"), "Tickora",
-                     wxOK | wxICON_INFORMATION);
+        wxMessageBox(T("您已经打开了Tickora,请不要重复打开"), "Tickora", wxOK | wxICON_INFORMATION);
         return false;
     }
 
     if (CheckVersion() == VersionCheckResult::Outdated) {
-        wxMessageBox(wxString::FromUTF8("您的版本过低，请下载最新的版本。"), "Tickora",
-                     wxOK | wxICON_INFORMATION);
+        wxMessageBox(T("您的版本过低，请下载最新的版本。"), "Tickora", wxOK | wxICON_INFORMATION);
         OpenUrl(DownloadPageUrl());
         return false;
     }

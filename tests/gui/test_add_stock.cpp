@@ -1,3 +1,4 @@
+#include "base/ui_text.h"
 #include "dialog_fixture.h"
 #include "modal_answers.h"
 #include "ui/dialogs/form_add_stock.h"
@@ -9,10 +10,6 @@
 #include <gtk/gtk.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 class AddStock : public DialogTest {
 protected:

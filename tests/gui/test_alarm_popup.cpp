@@ -1,4 +1,5 @@
 // Alerts evaluated after each refresh of the main window, and the popups they open.
+#include "base/ui_text.h"
 #include "main_window_fixture.h"
 #include "ui/dialogs/form_notification_alarm.h"
 #include "ui/dialogs/stock_info_group.h"
@@ -7,10 +8,6 @@
 #include <wx/display.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 // sh600000 (about 7.5 yuan in the simulator) with a price condition that always holds.
 const char kOneAlert[] =

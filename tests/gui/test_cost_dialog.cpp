@@ -1,3 +1,4 @@
+#include "base/ui_text.h"
 #include "dialog_fixture.h"
 #include "modal_answers.h"
 #include "ui/common/app_events.h"
@@ -8,10 +9,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const char kDeleteQuestion[] = "您为成本设置了预警，请确认是否一同删除基于成本的预警。\n\n"
                                "选择[是]一同删除，选择[否]只删除成本，选择[取消]保留成本和预警.";

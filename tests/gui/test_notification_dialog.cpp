@@ -1,3 +1,4 @@
+#include "base/ui_text.h"
 #include "dialog_fixture.h"
 #include "modal_answers.h"
 #include "ui/dialogs/form_cost.h"
@@ -6,10 +7,6 @@
 #include "ui/dialogs/stock_info_group.h"
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const wxDateTime kStoredUntil(14, wxDateTime::Dec, 2015, 9, 30, 0);
 const char kPriceAbove[] = "[Stock]\nCode=sh600000\nNotification=sh600000:1,12.500,20151214093000;-\n";

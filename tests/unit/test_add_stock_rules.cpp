@@ -1,14 +1,7 @@
+#include "base/ui_text.h"
 #include "ui/logic/add_stock_rules.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
-} // namespace
 
 TEST(AddStockRules, MarketChoiceFollowsTheFirstDigit) {
     const struct {

@@ -1,13 +1,10 @@
+#include "base/ui_text.h"
 #include "ui/logic/alarm_until.h"
 #include "ui/logic/alert_evaluation.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const wxDateTime kNow(14, wxDateTime::Dec, 2015, 10, 0, 0);
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/form_about.h"
 
+#include "base/ui_text.h"
 #include "platform/url_opener.h"
 #include "store/settings.h"
 #include "ui/common/app_icon.h"
@@ -10,8 +11,7 @@
 #include <wx/stattext.h>
 
 FormAbout::FormAbout(wxWindow* parent)
-    : FrameAbout(parent, wxID_ANY, wxString::FromUTF8("Tickora -- 关于"), wxDefaultPosition,
-                 wxSize(380, 300)) {
+    : FrameAbout(parent, wxID_ANY, T("Tickora -- 关于"), wxDefaultPosition, wxSize(380, 300)) {
     CentreOnScreen();
 }
 

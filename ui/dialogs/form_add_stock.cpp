@@ -1,5 +1,6 @@
 #include "ui/dialogs/form_add_stock.h"
 
+#include "base/ui_text.h"
 #include "market/search_thread.h"
 #include "store/settings.h"
 #include "ui/dialogs/dialog_support.h"
@@ -7,14 +8,6 @@
 #include "ui/logic/add_stock_rules.h"
 
 #include <wx/msgdlg.h>
-
-namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
-} // namespace
 
 FormAddStock::FormAddStock(wxWindow* parent) : FrameAddStock(parent) {
     SetTitle(T("添加股票"));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/form_cost.h"
 
+#include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/common/app_events.h"
@@ -11,10 +12,6 @@
 #include <wx/msgdlg.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 bool HasCostAlerts(const AlertRecord& record) {
     if (record.code.empty())

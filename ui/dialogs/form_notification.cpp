@@ -1,6 +1,7 @@
 #include "ui/dialogs/form_notification.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/common/price_colour.h"
@@ -32,8 +33,7 @@ void FormNotification::OnInitDialog(wxInitDialogEvent&) {
     if (!quote) {
         // Told once the dialog is up; the dialog then ends without storing anything.
         CallAfter([this] {
-            wxMessageBox(wxString::FromUTF8("有错误发生,暂退出预警设置"), "Tickora",
-                         wxOK | wxICON_INFORMATION, this);
+            wxMessageBox(T("有错误发生,暂退出预警设置"), "Tickora", wxOK | wxICON_INFORMATION, this);
             EndDialogWith(this, 0);
         });
         return;

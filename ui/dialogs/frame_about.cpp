@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_about.h"
 
+#include "base/ui_text.h"
 #include "ui/logic/about_text.h"
 
 #include <wx/button.h>
@@ -9,10 +10,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const int kGap = 6;
 const int kFeedbackWidth = 260;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_add_stock.h"
 
+#include "base/ui_text.h"
 #include "platform/text_entry.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
@@ -13,14 +14,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-
-namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
-} // namespace
 
 FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                              const wxSize& size, long style)

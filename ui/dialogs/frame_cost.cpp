@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_cost.h"
 
+#include "base/ui_text.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
@@ -18,10 +19,10 @@ FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, con
     sizer->Add(m_stockInfo, 0, wxEXPAND);
 
     auto* costPanel = new wxPanel(this, wxID_ANY);
-    auto* costGroup = new wxStaticBoxSizer(wxHORIZONTAL, costPanel, wxString::FromUTF8("成本"));
+    auto* costGroup = new wxStaticBoxSizer(wxHORIZONTAL, costPanel, T("成本"));
     wxStaticBox* box = costGroup->GetStaticBox();
-    costGroup->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("设置买入成本: ")), 0,
-                   wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    costGroup->Add(new wxStaticText(box, wxID_ANY, T("设置买入成本: ")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                   5);
     m_costText = new NumberTextCtrl(box, wxSize(100, -1));
     costGroup->Add(m_costText, 0, wxALL, 5);
     auto* costSizer = new wxBoxSizer(wxVERTICAL);
@@ -32,11 +33,11 @@ FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, con
     sizer->AddStretchSpacer();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    m_deleteCostButton = new wxButton(this, wxID_ANY, wxString::FromUTF8("删除成本"));
+    m_deleteCostButton = new wxButton(this, wxID_ANY, T("删除成本"));
     buttons->Add(m_deleteCostButton, 0, wxALL, 5);
-    m_setCostButton = new wxButton(this, wxID_ANY, wxString::FromUTF8("设置成本"));
+    m_setCostButton = new wxButton(this, wxID_ANY, T("设置成本"));
     buttons->Add(m_setCostButton, 0, wxALL, 5);
-    m_closeButton = new wxButton(this, wxID_ANY, wxString::FromUTF8("关闭"));
+    m_closeButton = new wxButton(this, wxID_ANY, T("关闭"));
     buttons->Add(m_closeButton, 0, wxALL, 5);
     buttons->AddStretchSpacer();
     sizer->Add(buttons, 0, wxEXPAND);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ui_text.h"
+
 #include <wx/dialog.h>
 
 class NumberTextCtrl;
@@ -10,9 +12,9 @@ class wxButton;
 // One virtual handler per event, each letting it go on.
 class FrameCost : public wxDialog {
 public:
-    FrameCost(wxWindow* parent, wxWindowID id = wxID_ANY,
-              const wxString& title = wxString::FromUTF8("股票成本"), const wxPoint& pos = wxDefaultPosition,
-              const wxSize& size = wxSize(370, 230), long style = wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
+    FrameCost(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("股票成本"),
+              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(370, 230),
+              long style = wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
 
 protected:
     virtual void OnInitDialog(wxInitDialogEvent& event) { event.Skip(); }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_notification.h"
 
+#include "base/ui_text.h"
 #include "ui/dialogs/bell_icon.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
@@ -13,10 +14,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const char* const kLabels[FrameNotification::kRows] = {"股价超过", "股价等于", "股价低于", "涨幅超过",
                                                        "跌幅超过", "盈利超过", "损失超过"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ui_text.h"
+
 #include <wx/dialog.h>
 
 class NumberTextCtrl;
@@ -15,8 +17,7 @@ class wxStaticText;
 // each letting it go on.
 class FrameNotification : public wxDialog {
 public:
-    FrameNotification(wxWindow* parent, wxWindowID id = wxID_ANY,
-                      const wxString& title = wxString::FromUTF8("股票预警"),
+    FrameNotification(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("股票预警"),
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 350),
                       long style = wxDEFAULT_DIALOG_STYLE);
 

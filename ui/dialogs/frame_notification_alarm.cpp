@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_notification_alarm.h"
 
+#include "base/ui_text.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/stock_info_group.h"
 
@@ -9,14 +10,6 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-
-namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
-} // namespace
 
 FrameNotificationAlarm::FrameNotificationAlarm(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& pos, const wxSize& size, long style)

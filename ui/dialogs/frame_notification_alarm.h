@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ui_text.h"
+
 #include <wx/dialog.h>
 
 class StockInfoGroup;
@@ -11,8 +13,7 @@ class wxStaticText;
 // 不再提醒 / 今天不再提醒 / [N] 分钟之后 提醒 row. One virtual handler per event, each letting it go on.
 class FrameNotificationAlarm : public wxDialog {
 public:
-    FrameNotificationAlarm(wxWindow* parent, wxWindowID id = wxID_ANY,
-                           const wxString& title = wxString::FromUTF8("预警触发"),
+    FrameNotificationAlarm(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("预警触发"),
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 280),
                            long style = wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/stock_info_group.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 #include "ui/common/price_colour.h"
 
 #include <wx/sizer.h>
@@ -22,7 +23,7 @@ StockInfoGroup::StockInfoGroup(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     } cells[] = {{"昨收盘:", PrevClose}, {"当前价:", Price}, {"涨幅:", Change},
                  {"今开盘:", Open},      {"最高价:", High},  {"最低价:", Low}};
     for (const auto& cell : cells) {
-        grid->Add(new wxStaticText(box_, wxID_ANY, wxString::FromUTF8(cell.label)), 0, wxALL, 5);
+        grid->Add(new wxStaticText(box_, wxID_ANY, T(cell.label)), 0, wxALL, 5);
         values_[cell.field] = new wxStaticText(box_, wxID_ANY, "0.00");
         grid->Add(values_[cell.field], 0, wxALL, 5);
     }

@@ -1,5 +1,6 @@
 #include "ui/logic/about_text.h"
 
+#include "base/ui_text.h"
 #include "ui/logic/list_commands.h"
 
 #ifndef TICKORA_MAKER_EMAIL
@@ -7,7 +8,7 @@
 #endif
 
 wxString AboutVersionText(const wxString& version) {
-    return wxString::FromUTF8("当前版本: ") + version + " (2014-01-16)";
+    return T("当前版本: ") + version + " (2014-01-16)";
 }
 
 wxString LatestVersionText(const wxString& latest) {
@@ -27,5 +28,5 @@ wxString FeedbackAddress() {
 }
 
 wxString FeedbackText() {
-    return wxString::FromUTF8("有任何问题或建议,请联系") + FeedbackAddress();
+    return T("有任何问题或建议,请联系") + FeedbackAddress();
 }

@@ -1,6 +1,7 @@
 #include "ui/logic/add_stock_rules.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 
 int MarketChoiceFor(const wxString& code) {
     return code.StartsWith("6") || code.StartsWith("5") ? 0 : 1;
@@ -8,9 +9,9 @@ int MarketChoiceFor(const wxString& code) {
 
 wxString ManualCodeError(const wxString& code) {
     if (code.length() < 6)
-        return wxString::FromUTF8("股票代码必须为6位数");
+        return T("股票代码必须为6位数");
     if (code.Contains(".") || code.Contains("E") || code.Contains("e"))
-        return wxString::FromUTF8("股票代码不正确");
+        return T("股票代码不正确");
     return wxString();
 }
 
@@ -30,7 +31,6 @@ wxString SearchOutcomeText(std::size_t found, const wxString& error) {
     if (!error.empty())
         return error;
     if (found > 0)
-        return wxString::Format(wxString::FromUTF8("搜索到%i条股票记录, 请选择您要添加的股票"),
-                                static_cast<int>(found));
-    return wxString::FromUTF8("按照您的输入,没有搜索到股票");
+        return wxString::Format(T("搜索到%i条股票记录, 请选择您要添加的股票"), static_cast<int>(found));
+    return T("按照您的输入,没有搜索到股票");
 }

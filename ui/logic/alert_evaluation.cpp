@@ -1,6 +1,7 @@
 #include "ui/logic/alert_evaluation.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ wxString AlertConditionText(int type, double value) {
                                            "跌幅超过%s%%", "盈利超过%s%%", "亏损超过%s%%"};
     if (type < PriceAbove || type > LossAbove)
         return wxString();
-    return wxString::Format(wxString::FromUTF8(kFormats[type - 1]), FormatDecimal3(value));
+    return wxString::Format(T(kFormats[type - 1]), FormatDecimal3(value));
 }
 
 std::vector<FiredAlert> EvaluateAlerts(const StockQuote& quote, const AlertRecord& record,

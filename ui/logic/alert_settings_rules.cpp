@@ -1,6 +1,7 @@
 #include "ui/logic/alert_settings_rules.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 
 wxString AlertValueText(int type, double value) {
     return type <= PriceBelow ? FormatDecimal3(value) : FormatPercentNumber(value);
@@ -42,7 +43,7 @@ std::vector<AlertCondition> ConditionsOfRows(const AlertRows& rows, const AlertR
 
 wxString CostLineText(const wxString& costText, double price) {
     if (costText.empty())
-        return wxString::FromUTF8("未设置");
+        return T("未设置");
     const double cost = ParseNumber(costText);
     return FormatPrice(cost) + " (" + FormatPercentNumber(PercentChange(price, cost)) + "%)";
 }

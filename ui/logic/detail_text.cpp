@@ -1,13 +1,14 @@
 #include "ui/logic/detail_text.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 
 #include <charconv>
 
 wxString FormatAmount(double amount) {
     if (amount > 10000)
-        return FormatPercentNumber(amount / 10000) + wxString::FromUTF8("亿");
-    return FormatPercentNumber(amount) + wxString::FromUTF8("万");
+        return FormatPercentNumber(amount / 10000) + T("亿");
+    return FormatPercentNumber(amount) + T("万");
 }
 
 wxString FormatVolume(double volume) {

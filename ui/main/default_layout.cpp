@@ -1,5 +1,6 @@
 #include "ui/main/default_layout.h"
 
+#include "base/ui_text.h"
 #include "store/settings.h"
 #include "ui/logic/column_fit.h"
 
@@ -30,7 +31,7 @@ int FitDefaultLayout(wxFrame& frame, wxListCtrl& list) {
             wxListItem header;
             header.SetMask(wxLIST_MASK_TEXT);
             list.GetColumn(static_cast<int>(i) + 1, header);
-            const int content = list.GetTextExtent(wxString::FromUTF8(kColumnSamples[i])).x;
+            const int content = list.GetTextExtent(T(kColumnSamples[i])).x;
             const int headerText = list.GetTextExtent(header.GetText()).x;
             s.SetLayoutDefault(c.widthKey, FitColumnWidth((s.*c.width)(), content, headerText));
         }

@@ -1,6 +1,7 @@
 #include "ui/main/form_detail.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/common/app_icon.h"
@@ -109,7 +110,7 @@ void FormDetail::UpdateCostRow() {
         ApplyPriceColour(costCell, cost, found->price);
         ApplyPriceColour(profitCell, cost, found->price);
     } else {
-        SetText(costCell, wxString::FromUTF8("未设置"));
+        SetText(costCell, T("未设置"));
         costCell->SetForegroundColour(*wxLIGHT_GREY);
         costCell->Refresh();
         SetText(profitCell, wxEmptyString);

@@ -1,4 +1,5 @@
 // The main window's menus and the stock commands they run.
+#include "base/ui_text.h"
 #include "platform/popup_menu.h"
 #include "platform/url_opener.h"
 #include "store/settings.h"
@@ -38,10 +39,6 @@ enum MenuId {
     kExit,
 };
 
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
-
 wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = nullptr) {
     auto* item = new wxMenuItem(menu, id, T(label));
     if (icon)
@@ -49,7 +46,7 @@ wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = 
     return menu->Append(item);
 }
 
-const wxString kAddHint = wxString::FromUTF8("右击此处添加股票");
+const wxString kAddHint = T("右击此处添加股票");
 
 // The options dialog for one modal run, on the given page; its result is not needed.
 void ShowOptionsDialog(wxWindow* parent, int page) {

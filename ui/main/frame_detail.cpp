@@ -1,5 +1,7 @@
 #include "ui/main/frame_detail.h"
 
+#include "base/ui_text.h"
+
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -8,10 +10,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 wxStaticText* Cell(wxWindow* parent, wxSizer* grid, const wxString& text) {
     auto* cell = new wxStaticText(parent, wxID_ANY, text);

@@ -1,5 +1,7 @@
 #include "ui/main/frame_main.h"
 
+#include "base/ui_text.h"
+
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -20,16 +22,15 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_bottomBar->SetMinSize(wxSize(-1, 30));
     m_bottomBar->SetMaxSize(wxSize(-1, 30));
     auto* barSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_settingsLink = new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, wxString::FromUTF8("设置"), wxEmptyString,
-                                         wxDefaultPosition, wxSize(50, -1), wxHL_DEFAULT_STYLE);
+    m_settingsLink = new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, T("设置"), wxEmptyString, wxDefaultPosition,
+                                         wxSize(50, -1), wxHL_DEFAULT_STYLE);
     barSizer->Add(m_settingsLink, 0, wxALL, 5);
     barSizer->AddStretchSpacer(1);
-    m_statusText = new wxStaticText(m_bottomBar, wxID_ANY, wxString::FromUTF8("刷新时间: 00:00:00 "));
+    m_statusText = new wxStaticText(m_bottomBar, wxID_ANY, T("刷新时间: 00:00:00 "));
     m_statusText->Wrap(-1);
     barSizer->Add(m_statusText, 0, wxALL, 5);
-    m_adjustSettingsLink =
-        new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, wxString::FromUTF8("调整设置"), wxEmptyString,
-                            wxDefaultPosition, wxDefaultSize, wxHL_DEFAULT_STYLE);
+    m_adjustSettingsLink = new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, T("调整设置"), wxEmptyString,
+                                               wxDefaultPosition, wxDefaultSize, wxHL_DEFAULT_STYLE);
     barSizer->Add(m_adjustSettingsLink, 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
     m_bottomBar->SetSizer(barSizer);
     panelSizer->Add(m_bottomBar, 0, wxEXPAND, 0);
