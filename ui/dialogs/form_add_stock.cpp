@@ -6,14 +6,15 @@
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/logic/add_stock_rules.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/msgdlg.h>
 
 FormAddStock::FormAddStock(wxWindow* parent) : FrameAddStock(parent) {
     SetTitle(T("添加股票"));
     m_resultList->InsertColumn(0, T("市场"), wxLIST_FORMAT_CENTRE, 80);
-    m_resultList->InsertColumn(1, T("代码"), wxLIST_FORMAT_CENTRE, 80);
-    m_resultList->InsertColumn(2, T("简称"), wxLIST_FORMAT_CENTRE, 150);
+    m_resultList->InsertColumn(1, T(kCodeHeading), wxLIST_FORMAT_CENTRE, 80);
+    m_resultList->InsertColumn(2, T(kNameHeading), wxLIST_FORMAT_CENTRE, 150);
     m_resultLabel->SetLabel(T("搜索结果:"));
     m_searchBox->SetDescriptiveText(T("请输入代码或拼音,按回车键搜索"));
     m_errorLabel->SetLabel(wxEmptyString);

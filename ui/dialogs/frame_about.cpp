@@ -2,6 +2,7 @@
 
 #include "base/ui_text.h"
 #include "ui/logic/about_text.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -26,7 +27,7 @@ FrameAbout::FrameAbout(wxWindow* parent, wxWindowID id, const wxString& title, c
     nameFont.SetWeight(wxFONTWEIGHT_BOLD);
     m_nameText->SetFont(nameFont);
     m_nameText->SetForegroundColour(wxColour(46, 46, 46));
-    m_versionText = new wxStaticText(this, wxID_ANY, T("当前版本: "));
+    m_versionText = new wxStaticText(this, wxID_ANY, T(kVersionLabel));
 
     m_makerLink = new wxHyperlinkCtrl(this, wxID_ANY, "Velmora", MakerHomeUrl());
     m_toolPageLink = new wxHyperlinkCtrl(this, wxID_ANY, "Tickora", MakerToolPageUrl());
@@ -34,8 +35,8 @@ FrameAbout::FrameAbout(wxWindow* parent, wxWindowID id, const wxString& title, c
     m_feedbackText = new wxStaticText(this, wxID_ANY, FeedbackText());
     // The address goes to its own line when the whole text is wider than the dialog leaves for it.
     if (m_feedbackText->GetTextExtent(FeedbackText()).GetWidth() > kFeedbackWidth)
-        m_feedbackText->SetLabel(T("有任何问题或建议,请联系") + "\n" + FeedbackAddress());
-    m_closeButton = new wxButton(this, wxID_ANY, T("关闭"));
+        m_feedbackText->SetLabel(T(kFeedbackLead) + "\n" + FeedbackAddress());
+    m_closeButton = new wxButton(this, wxID_ANY, T(kCloseText));
     // Named for what they show, so that tests can find them.
     m_logoBitmap->SetName("Logo");
     m_nameText->SetName("Name");

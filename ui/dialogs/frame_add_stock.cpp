@@ -4,6 +4,7 @@
 #include "platform/text_entry.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -36,9 +37,9 @@ FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& ti
     searchSizer->Add(m_resultList, 1, wxALL | wxEXPAND, 5);
     auto* searchButtons = new wxBoxSizer(wxHORIZONTAL);
     searchButtons->AddStretchSpacer();
-    m_addSelectedButton = new wxButton(m_searchPage, wxID_ANY, T("确定"));
+    m_addSelectedButton = new wxButton(m_searchPage, wxID_ANY, T(kOkText));
     searchButtons->Add(m_addSelectedButton, 0, wxALL, 5);
-    m_searchCancelButton = new wxButton(m_searchPage, wxID_ANY, T("取消"));
+    m_searchCancelButton = new wxButton(m_searchPage, wxID_ANY, T(kCancelText));
     searchButtons->Add(m_searchCancelButton, 0, wxALL, 5);
     searchButtons->AddStretchSpacer();
     searchSizer->Add(searchButtons, 0, wxEXPAND);
@@ -70,9 +71,9 @@ FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& ti
     manualSizer->AddStretchSpacer();
     auto* manualButtons = new wxBoxSizer(wxHORIZONTAL);
     manualButtons->AddStretchSpacer();
-    m_manualAddButton = new wxButton(m_manualPage, wxID_ANY, T("确定"));
+    m_manualAddButton = new wxButton(m_manualPage, wxID_ANY, T(kOkText));
     manualButtons->Add(m_manualAddButton, 0, wxALL, 5);
-    m_manualCancelButton = new wxButton(m_manualPage, wxID_ANY, T("取消"));
+    m_manualCancelButton = new wxButton(m_manualPage, wxID_ANY, T(kCancelText));
     manualButtons->Add(m_manualCancelButton, 0, wxALL, 5);
     manualButtons->AddStretchSpacer();
     manualSizer->Add(manualButtons, 0, wxEXPAND);

@@ -4,6 +4,7 @@
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -37,7 +38,7 @@ FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, con
     buttons->Add(m_deleteCostButton, 0, wxALL, 5);
     m_setCostButton = new wxButton(this, wxID_ANY, T("设置成本"));
     buttons->Add(m_setCostButton, 0, wxALL, 5);
-    m_closeButton = new wxButton(this, wxID_ANY, T("关闭"));
+    m_closeButton = new wxButton(this, wxID_ANY, T(kCloseText));
     buttons->Add(m_closeButton, 0, wxALL, 5);
     buttons->AddStretchSpacer();
     sizer->Add(buttons, 0, wxEXPAND);

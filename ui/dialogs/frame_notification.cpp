@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -58,7 +59,8 @@ FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxSt
         addRow(changePage, i);
     m_costPage = addPage("成本预警");
     auto* costRow = new wxBoxSizer(wxHORIZONTAL);
-    costRow->Add(new wxStaticText(m_costPage, wxID_ANY, T("成本:")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    costRow->Add(new wxStaticText(m_costPage, wxID_ANY, T(kCostLabel)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                 5);
     m_costInfo = new wxStaticText(m_costPage, wxID_ANY, "CostInfo");
     costRow->Add(m_costInfo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     costRow->Add(new wxStaticText(m_costPage, wxID_ANY, wxEmptyString), 0, wxALL | wxALIGN_CENTER_VERTICAL,
@@ -79,9 +81,9 @@ FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxSt
     buttons->AddStretchSpacer();
     m_applyButton = new wxButton(this, wxID_ANY, T("应用"));
     buttons->Add(m_applyButton, 0, wxALL, 5);
-    m_okButton = new wxButton(this, wxID_ANY, T("确定"));
+    m_okButton = new wxButton(this, wxID_ANY, T(kOkText));
     buttons->Add(m_okButton, 0, wxALL, 5);
-    m_cancelButton = new wxButton(this, wxID_ANY, T("取消"));
+    m_cancelButton = new wxButton(this, wxID_ANY, T(kCancelText));
     buttons->Add(m_cancelButton, 0, wxALL, 5);
     buttons->AddStretchSpacer();
     sizer->Add(buttons, 0, wxEXPAND);

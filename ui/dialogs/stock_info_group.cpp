@@ -3,6 +3,7 @@
 #include "base/quote_format.h"
 #include "base/ui_text.h"
 #include "ui/common/price_colour.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -20,8 +21,8 @@ StockInfoGroup::StockInfoGroup(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     const struct {
         const char* label;
         Field field;
-    } cells[] = {{"昨收盘:", PrevClose}, {"当前价:", Price}, {"涨幅:", Change},
-                 {"今开盘:", Open},      {"最高价:", High},  {"最低价:", Low}};
+    } cells[] = {{kPrevCloseLabel, PrevClose}, {"当前价:", Price}, {"涨幅:", Change},
+                 {kOpenLabel, Open},           {"最高价:", High},  {"最低价:", Low}};
     for (const auto& cell : cells) {
         grid->Add(new wxStaticText(box_, wxID_ANY, T(cell.label)), 0, wxALL, 5);
         values_[cell.field] = new wxStaticText(box_, wxID_ANY, "0.00");

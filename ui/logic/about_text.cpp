@@ -2,13 +2,14 @@
 
 #include "base/ui_text.h"
 #include "ui/logic/list_commands.h"
+#include "ui/logic/ui_texts.h"
 
 #ifndef TICKORA_MAKER_EMAIL
 #define TICKORA_MAKER_EMAIL "feedback@tickora-maker.invalid"
 #endif
 
 wxString AboutVersionText(const wxString& version) {
-    return T("当前版本: ") + version + " (2014-01-16)";
+    return T(kVersionLabel) + version + " (2014-01-16)";
 }
 
 wxString LatestVersionText(const wxString& latest) {
@@ -28,5 +29,5 @@ wxString FeedbackAddress() {
 }
 
 wxString FeedbackText() {
-    return T("有任何问题或建议,请联系") + FeedbackAddress();
+    return T(kFeedbackLead) + FeedbackAddress();
 }

@@ -2,6 +2,7 @@
 
 #include "base/quote_format.h"
 #include "base/ui_text.h"
+#include "ui/logic/ui_texts.h"
 
 wxString AlertValueText(int type, double value) {
     return type <= PriceBelow ? FormatDecimal3(value) : FormatPercentNumber(value);
@@ -43,7 +44,7 @@ std::vector<AlertCondition> ConditionsOfRows(const AlertRows& rows, const AlertR
 
 wxString CostLineText(const wxString& costText, double price) {
     if (costText.empty())
-        return T("未设置");
+        return T(kCostNotSet);
     const double cost = ParseNumber(costText);
     return FormatPrice(cost) + " (" + FormatPercentNumber(PercentChange(price, cost)) + "%)";
 }

@@ -7,6 +7,7 @@
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/detail_text.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -110,7 +111,7 @@ void FormDetail::UpdateCostRow() {
         ApplyPriceColour(costCell, cost, found->price);
         ApplyPriceColour(profitCell, cost, found->price);
     } else {
-        SetText(costCell, T("未设置"));
+        SetText(costCell, T(kCostNotSet));
         costCell->SetForegroundColour(*wxLIGHT_GREY);
         costCell->Refresh();
         SetText(profitCell, wxEmptyString);

@@ -1,5 +1,6 @@
 #include "ui/main/form_main.h"
 
+#include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
@@ -10,6 +11,7 @@
 #include "ui/common/price_colour.h"
 #include "ui/logic/edge_dock.h"
 #include "ui/logic/refresh_rule.h"
+#include "ui/logic/ui_texts.h"
 #include "ui/main/default_layout.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/main_window_style.h"
@@ -26,7 +28,7 @@ namespace {
 
 enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId };
 
-const char* const kColumnHeaders[] = {"hide", "代码", "简称", "价格", "涨幅%"};
+const char* const kColumnHeaders[] = {"hide", kCodeHeading, kNameHeading, "价格", "涨幅%"};
 const int kColumnAlign[] = {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
                             wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_CENTRE};
 
@@ -73,7 +75,7 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     RegisterHotkey();
 
     if (settings.GetWatchList() == kDefaultWatchList)
-        m_quoteList->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
+        m_quoteList->SetToolTip(T(kAddStockHint));
 }
 
 FormMain::~FormMain() {

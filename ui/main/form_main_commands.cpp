@@ -7,6 +7,7 @@
 #include "ui/dialogs/form_about.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/form_option.h"
+#include "ui/logic/ui_texts.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
 
@@ -46,11 +47,11 @@ wxMenuItem* AddItem(wxMenu* menu, int id, const char* label, const char* icon = 
     return menu->Append(item);
 }
 
-const wxString kAddHint = T("右击此处添加股票");
+const wxString kAddHint = T(kAddStockHint);
 
 // The options dialog for one modal run, on the given page; its result is not needed.
 void ShowOptionsDialog(wxWindow* parent, int page) {
-    FormOption dialog(parent, page, T("设置"), wxSize(500, 400));
+    FormOption dialog(parent, page, T(kSettingsText), wxSize(500, 400));
     dialog.ShowModal();
 }
 

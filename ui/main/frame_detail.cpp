@@ -1,6 +1,7 @@
 #include "ui/main/frame_detail.h"
 
 #include "base/ui_text.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -49,11 +50,12 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* overviewBox = new wxStaticBoxSizer(wxVERTICAL, m_page, T("概况"));
     auto* overview = new wxFlexGridSizer(kOverviewRows, 3, 0, 0);
     const char* const labels[kOverviewRows] = {
-        "昨收盘:", "今开盘:", "今最高:", "今最低:", "最新价:", "成交量:", "成本:"};
+        kPrevCloseLabel, kOpenLabel, "今最高:", "今最低:", "最新价:", "成交量:", kCostLabel};
     const char* const extras[kOverviewRows] = {"", "0.00", "0.00", "0.00", "0.00", "", "0.00"};
     for (int row = 0; row < kOverviewRows; ++row) {
         Cell(overviewBox->GetStaticBox(), overview, T(labels[row]));
-        m_overviewValue[row] = Cell(overviewBox->GetStaticBox(), overview, row == 6 ? T("未设置") : "0.00");
+        m_overviewValue[row] =
+            Cell(overviewBox->GetStaticBox(), overview, row == 6 ? T(kCostNotSet) : "0.00");
         m_overviewExtra[row] = Cell(overviewBox->GetStaticBox(), overview, extras[row]);
     }
     overviewBox->Add(overview, 0, wxEXPAND, 0);
@@ -88,7 +90,7 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
     m_statusText->Wrap(-1);
     bottom->Add(m_statusText, 0, wxALL, 5);
     bottom->AddStretchSpacer(1);
-    m_closeLink = new wxHyperlinkCtrl(m_page, wxID_ANY, T("关闭"), wxEmptyString, wxDefaultPosition,
+    m_closeLink = new wxHyperlinkCtrl(m_page, wxID_ANY, T(kCloseText), wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, wxHL_DEFAULT_STYLE);
     bottom->Add(m_closeLink, 0, wxALL, 5);
     pageSizer->Add(bottom, 0, wxEXPAND, 0);

@@ -1,6 +1,7 @@
 #include "ui/main/frame_main.h"
 
 #include "base/ui_text.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -22,8 +23,8 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_bottomBar->SetMinSize(wxSize(-1, 30));
     m_bottomBar->SetMaxSize(wxSize(-1, 30));
     auto* barSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_settingsLink = new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, T("设置"), wxEmptyString, wxDefaultPosition,
-                                         wxSize(50, -1), wxHL_DEFAULT_STYLE);
+    m_settingsLink = new wxHyperlinkCtrl(m_bottomBar, wxID_ANY, T(kSettingsText), wxEmptyString,
+                                         wxDefaultPosition, wxSize(50, -1), wxHL_DEFAULT_STYLE);
     barSizer->Add(m_settingsLink, 0, wxALL, 5);
     barSizer->AddStretchSpacer(1);
     m_statusText = new wxStaticText(m_bottomBar, wxID_ANY, T("刷新时间: 00:00:00 "));
