@@ -33,20 +33,22 @@ stage "Layering check"
 # The Debian package from the Release build that run.sh uses too (build/): compiled once, after
 # that only relinked or packed again when something changed.
 stage "Release build and Debian package"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF \
+    -DTICKORA_WERROR=ON >/dev/null
 cmake --build build -j"$JOBS"
 rm -f build/tickora_*.deb
 (cd build && cpack -G DEB >/dev/null)
 PACKAGE=$(ls "$ROOT"/build/tickora_*.deb)
 
 stage "TSan build (threaded tests)"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF \
+    -DTICKORA_WERROR=ON >/dev/null
 cmake --build build-tsan -j"$JOBS" --target thread_tests
 
 stage "ASan+UBSan build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,undefined \
     -DTICKORA_TSAN_DIR="$ROOT/build-tsan" -DTICKORA_PACKAGE_FILE="$PACKAGE" \
-    -DTICKORA_WIN_DIR="$ROOT/build-win" >/dev/null
+    -DTICKORA_WIN_DIR="$ROOT/build-win" -DTICKORA_WERROR=ON >/dev/null
 cmake --build build-asan -j"$JOBS"
 
 # The Windows build: static wxWidgets for MSW (built once into a cache, about half an hour on two
@@ -56,7 +58,7 @@ WIN_PREFIX=$(./scripts/build-windows-deps.sh | tail -n1)
 
 stage "Windows build (MinGW-w64)"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON >/dev/null
+    -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON >/dev/null
 cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests
 
 stage "Wine prefix"
