@@ -9,6 +9,7 @@
 #include "platform/url_opener.h"
 #include "store/settings.h"
 #include "store/settings_paths.h"
+#include "ui/logic/market_settings.h"
 #include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_window_style.h"
@@ -65,6 +66,7 @@ bool MyApp::OnInit() {
     IniFile::RemoveLeftoverTempFiles(SettingsFilePath());
     Settings& settings = Settings::Instance();
     QuoteStore::Instance();
+    SetSearchNetworkReader(CurrentNetworkOptions);
 
     mainWindow_ = new FormMain("Tickora", wxPoint(settings.GetFormX(), settings.GetFormY()),
                                wxSize(settings.GetWidth(), settings.GetHeight()),
@@ -87,10 +89,11 @@ int MyApp::OnExit() {
     // other way out).
     Settings::Instance().StopWriting();
     checker_.reset();
-    // That refresh uses the settings and the store: let it end before they go; it may still
-    // publish its quotes, but rewrites nothing.
+    // That refresh uses the store: let it end before the store goes; it may still publish its
+    // quotes, but its answer reaches no window, so the watch list is not rewritten.
     WaitForRefreshThreads();
     WaitForSearchThreads();
+    SetSearchNetworkReader(nullptr);
     Settings::Destroy();
     QuoteStore::Instance().Clear();
     QuoteStore::Destroy();

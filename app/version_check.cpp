@@ -4,6 +4,7 @@
 #include "market/endpoints.h"
 #include "market/http_get.h"
 #include "store/settings.h"
+#include "ui/logic/market_settings.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ int VersionNumber(wxString text) {
 VersionCheckResult CheckVersion(long timeoutMs) {
     try {
         wxString answer;
-        if (!HttpGet(MakerHost(), "/other/service.aspx?type=version", answer, timeoutMs).empty())
+        if (!HttpGet(MakerHost(), "/other/service.aspx?type=version", NetworkOptionsOf(Settings::Instance()),
+                     answer, timeoutMs)
+                 .empty())
             return VersionCheckResult::GoOn;
         // "display text;version number[;...]"
         const int first = answer.Find(';');

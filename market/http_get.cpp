@@ -3,7 +3,6 @@
 #include "base/gbk_decode.h"
 #include "market/endpoints.h"
 #include "market/http_transport.h"
-#include "store/settings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -140,19 +139,8 @@ bool IsSinaHost(const wxString& host) {
     return host.CmpNoCase(SinaQuoteHost()) == 0 || host.CmpNoCase(SuggestHost()) == 0;
 }
 
-HttpNetworkOptions ReadNetworkOptions() {
-    Settings& settings = Settings::Instance();
-    HttpNetworkOptions o;
-    o.directCall = settings.GetDirectCall();
-    o.autoProxy = settings.GetAutoProxy();
-    o.proxyServer = settings.GetProxyServer().ToStdString(wxConvUTF8);
-    o.proxyPort = settings.GetProxyPort().ToStdString(wxConvUTF8);
-    o.proxyUser = settings.GetProxyUser().ToStdString(wxConvUTF8);
-    o.proxyPassword = settings.GetProxyPassword().ToStdString(wxConvUTF8);
-    return o;
-}
-
-wxString Fetch(const wxString& host, const wxString& path, std::string& bytes, long timeoutMs) {
+wxString Fetch(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
+               std::string& bytes, long timeoutMs) {
     HttpRequest request;
     request.host = host.ToStdString(wxConvUTF8);
     if (!SplitHost(request.host, request.hostName, request.port))
@@ -164,7 +152,7 @@ wxString Fetch(const wxString& host, const wxString& path, std::string& bytes, l
     // Sina's services answer 403 to requests that do not come from its finance pages.
     if (IsSinaHost(host))
         request.referer = kSinaReferer;
-    request.network = ReadNetworkOptions();
+    request.network = network;
 
     long status = 0;
     const HttpOutcome outcome = SendHttpRequest(request, status, bytes);
@@ -195,10 +183,11 @@ wxString Fetch(const wxString& host, const wxString& path, std::string& bytes, l
 
 } // namespace
 
-wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& bytes, long timeoutMs) {
+wxString HttpGetBytes(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
+                      std::string& bytes, long timeoutMs) {
     bytes.clear();
     try {
-        wxString error = Fetch(host, path, bytes, timeoutMs);
+        wxString error = Fetch(host, path, network, bytes, timeoutMs);
         if (!error.empty())
             bytes.clear();
         return error;
@@ -208,10 +197,11 @@ wxString HttpGetBytes(const wxString& host, const wxString& path, std::string& b
     }
 }
 
-wxString HttpGet(const wxString& host, const wxString& path, wxString& body, long timeoutMs) {
+wxString HttpGet(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
+                 wxString& body, long timeoutMs) {
     body.clear();
     std::string bytes;
-    const wxString error = HttpGetBytes(host, path, bytes, timeoutMs);
+    const wxString error = HttpGetBytes(host, path, network, bytes, timeoutMs);
     if (!error.empty())
         return error;
     try {

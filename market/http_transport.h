@@ -1,8 +1,10 @@
 #pragma once
 
 // The platform's half of HttpGet: one GET on the wire (http_get_linux.cpp: libcurl; http_get_win.cpp:
-// WinINet). The shared half (http_get.cpp) checks the host and path, reads the Network settings,
-// and turns the outcome into the error texts the callers show.
+// WinINet). The shared half (http_get.cpp) checks the host and path, passes the caller's network
+// options on, and turns the outcome into the error texts the callers show.
+
+#include "market/http_get.h"
 
 #include <cstddef>
 #include <string>
@@ -12,13 +14,6 @@ constexpr char kHttpUserAgent[] = "HTTPGET";
 
 // No quote answer comes near this; a larger one is a broken or hostile server.
 constexpr size_t kHttpMaxBodyBytes = 64u * 1024 * 1024;
-
-// The five Network settings, read once per request.
-struct HttpNetworkOptions {
-    bool directCall = false;
-    bool autoProxy = true;
-    std::string proxyServer, proxyPort, proxyUser, proxyPassword;
-};
 
 struct HttpRequest {
     std::string host;     // as the caller gave it: "name", "name:port", "[v6]" or "[v6]:port"

@@ -1,14 +1,8 @@
 #include "market/quote_store.h"
 
 #include "market/endpoints.h"
-#include "market/http_get.h"
-#include "market/netease_parser.h"
-#include "market/sina_parser.h"
+#include "market/quote_fetch.h"
 #include "market/suggest_parser.h"
-#include "market/tencent_parser.h"
-#include "store/settings.h"
-
-#include <ctime>
 
 namespace {
 
@@ -20,31 +14,6 @@ std::unique_ptr<QuoteStore>& InstanceSlot() {
 std::mutex& InstanceMutex() {
     static std::mutex m;
     return m;
-}
-
-// The request stamp that keeps caches from answering: now in milliseconds, whole seconds.
-long long RequestStamp() {
-    return static_cast<long long>(std::time(nullptr)) * 1000;
-}
-
-// One GET, parsed from its bytes; returns HttpGet's error text.
-wxString Request(const wxString& host, const wxString& path, QuoteAnswer (*parse)(std::string_view),
-                 QuoteAnswer& answer) {
-    std::string body;
-    const wxString error = HttpGetBytes(host, path, body);
-    if (error.empty())
-        answer = parse(body);
-    return error;
-}
-
-// Adds the answer to the next request of a long list: its quotes and codes follow, and the whole
-// is complete only when every part is.
-void AppendAnswerPart(QuoteAnswer& whole, QuoteAnswer part) {
-    whole.quotes.insert(whole.quotes.end(), std::make_move_iterator(part.quotes.begin()),
-                        std::make_move_iterator(part.quotes.end()));
-    if (!part.seenCodes.empty())
-        whole.seenCodes += (whole.seenCodes.empty() ? "" : ",") + part.seenCodes;
-    whole.complete = whole.complete && part.complete;
 }
 
 } // namespace
@@ -97,102 +66,43 @@ void QuoteStore::SetLastError(const wxString& error) {
     lastError_ = error;
 }
 
-QuoteStore::SourceAnswer QuoteStore::Ask(QuoteSource source, const wxString& watchList) {
-    SourceAnswer result;
-    switch (source) {
-    case QuoteSourceNetease:
-        result.error = Request(NeteaseQuoteHost(), NeteaseQuotePath(ToNeteaseList(watchList), RequestStamp()),
-                               ParseNeteaseAnswerGbk, result.answer);
-        break;
-    case QuoteSourceTencent: {
-        bool first = true;
-        for (const wxString& codes : TencentRequestLists(watchList)) {
-            QuoteAnswer part;
-            result.error = Request(TencentQuoteHost(), TencentQuotePath(codes), ParseTencentAnswerGbk, part);
-            if (!result.error.empty()) {
-                // Nothing partial: a later request's failure fails the whole list.
-                result.answer = QuoteAnswer();
-                break;
-            }
-            if (first)
-                result.answer = std::move(part);
-            else
-                AppendAnswerPart(result.answer, std::move(part));
-            first = false;
-        }
-        break;
-    }
-    default:
-        result.error = Request(SinaQuoteHost(), SinaQuotePath(watchList, RequestStamp()), ParseSinaAnswerGbk,
-                               result.answer);
-        break;
-    }
-    return result;
+void QuoteStore::PublishAnswer(const RefreshAnswer& answer) {
+    if (answer.error.empty())
+        Publish(answer.quotes, wxString(), answer.fallback);
+    else
+        SetLastError(answer.error);
 }
 
-bool QuoteStore::Conclude(SourceAnswer result, std::uint64_t listVersion) {
-    if (!result.error.empty()) {
-        SetLastError(result.error);
-        return false;
-    }
-    Publish(std::move(result.answer.quotes), wxString());
-    // The watch list follows the codes answered, in the answer's order, but only after a whole
-    // answer (a cut one lacks the codes after the cut) and only if the GUI has not changed the
-    // list since the request was built.
-    if (result.answer.complete && !result.answer.seenCodes.empty())
-        Settings::Instance().SetWatchListIfUnchanged(result.answer.seenCodes, listVersion);
-    return true;
-}
-
-bool QuoteStore::FetchOne(QuoteSource source) {
+RefreshAnswer QuoteStore::FetchOne(QuoteSource source, const RefreshRequest& request) {
     SetLastError(wxString());
-    // Every request is made from the same snapshot whose version guards the rewrite.
-    const WatchListSnapshot list = Settings::Instance().GetWatchListSnapshot();
-    return Conclude(Ask(source, list.text), list.version);
+    RefreshAnswer answer = FetchQuotesFrom(source, request);
+    PublishAnswer(answer);
+    return answer;
 }
 
-bool QuoteStore::FetchSina() {
-    return FetchOne(QuoteSourceSina);
+RefreshAnswer QuoteStore::FetchSina(const RefreshRequest& request) {
+    return FetchOne(QuoteSourceSina, request);
 }
 
-bool QuoteStore::FetchNetease() {
-    return FetchOne(QuoteSourceNetease);
+RefreshAnswer QuoteStore::FetchNetease(const RefreshRequest& request) {
+    return FetchOne(QuoteSourceNetease, request);
 }
 
-bool QuoteStore::FetchTencent() {
-    return FetchOne(QuoteSourceTencent);
+RefreshAnswer QuoteStore::FetchTencent(const RefreshRequest& request) {
+    return FetchOne(QuoteSourceTencent, request);
 }
 
-void QuoteStore::Refresh() {
-    const QuoteSource chosen = Settings::Instance().GetQuoteSource();
+RefreshAnswer QuoteStore::Refresh(const RefreshRequest& request) {
     SetLastError(wxString());
-    const WatchListSnapshot list = Settings::Instance().GetWatchListSnapshot();
-    // A source serves when its requests succeed and it has a quote for a non-empty list.
-    auto serves = [&list](const SourceAnswer& a) {
-        return a.error.empty() && (!a.answer.quotes.empty() || list.text.empty());
-    };
-    SourceAnswer chosenAnswer = Ask(chosen, list.text);
-    if (serves(chosenAnswer)) {
-        Conclude(std::move(chosenAnswer), list.version);
-        return;
-    }
-    for (QuoteSource other : {QuoteSourceSina, QuoteSourceTencent, QuoteSourceNetease}) {
-        if (other == chosen)
-            continue;
-        SourceAnswer answer = Ask(other, list.text);
-        if (serves(answer)) {
-            // A fallback never rewrites the watch list: a service that does not know a code must
-            // not remove it from the user's list.
-            Publish(std::move(answer.answer.quotes), wxString(), other);
-            return;
-        }
-    }
-    Conclude(std::move(chosenAnswer), list.version);
+    RefreshAnswer answer = FetchQuotes(request);
+    PublishAnswer(answer);
+    return answer;
 }
 
-std::vector<StockQuote> QuoteStore::Search(const wxString& key, wxString* error) {
+std::vector<StockQuote> QuoteStore::Search(const wxString& key, const HttpNetworkOptions& network,
+                                           wxString* error) {
     wxString body;
-    const wxString fetchError = HttpGet(SuggestHost(), SuggestPath(key), body);
+    const wxString fetchError = HttpGet(SuggestHost(), SuggestPath(key), network, body);
     SetLastError(fetchError);
     if (error)
         *error = fetchError;

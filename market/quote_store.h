@@ -1,12 +1,12 @@
 #pragma once
 
-#include "market/quote_answer.h"
+#include "market/http_get.h"
+#include "market/refresh_request.h"
 #include "market/stock_quote.h"
-#include "store/settings.h"
+#include "store/quote_source.h"
 
 #include <wx/string.h>
 
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,35 +33,24 @@ public:
     void Publish(std::vector<StockQuote> quotes, const wxString& error,
                  std::optional<QuoteSource> fallback = std::nullopt);
 
-    // Fetches from the source DataSource names (1 NetEase, 2 Tencent, else Sina). When that
-    // fails (a network error, an HTML page, or no quote at all for the watch list), the same
-    // refresh asks the other sources in the order Sina, Tencent, NetEase and publishes the first
-    // that serves, without touching the watch list. Only when all fail does the chosen source's
-    // result stand.
-    void Refresh();
-    // One source alone, published as the chosen source (the watch list follows a whole answer);
-    // true when its requests succeeded. On failure the previous quotes stay and the last error
-    // holds the network's text. Tencent takes long lists in requests of at most 60 codes, one
-    // after the other; the fetch fails when any of them fails.
-    bool FetchSina();
-    bool FetchNetease();
-    bool FetchTencent();
+    // One refresh (FetchQuotes: the chosen source, then the fallbacks in order): clears the last
+    // error, fetches, and publishes what served in one step. When no source served, the previous
+    // quotes stay and the last error holds the chosen source's network text. The answer also goes
+    // back to the caller; the watch list is not this object's business (AnsweredWatchList).
+    RefreshAnswer Refresh(const RefreshRequest& request);
+    // One source alone (FetchQuotesFrom), published as the chosen source in the same way.
+    RefreshAnswer FetchSina(const RefreshRequest& request);
+    RefreshAnswer FetchNetease(const RefreshRequest& request);
+    RefreshAnswer FetchTencent(const RefreshRequest& request);
     // Looks up stocks by code digits or pinyin initials; sets the last error. The request's own
     // error text also goes to *error when given (a refresh may replace the last error meanwhile).
-    std::vector<StockQuote> Search(const wxString& key, wxString* error = nullptr);
+    std::vector<StockQuote> Search(const wxString& key, const HttpNetworkOptions& network,
+                                   wxString* error = nullptr);
 
 private:
-    // What one source made of the watch list: the network's error text ("" on success) and the
-    // answer (all requests' answers in order, for Tencent).
-    struct SourceAnswer {
-        wxString error;
-        QuoteAnswer answer;
-    };
-
-    static SourceAnswer Ask(QuoteSource source, const wxString& watchList);
-    bool FetchOne(QuoteSource source);
-    // Publishes what the chosen source answered and lets the watch list follow a whole answer.
-    bool Conclude(SourceAnswer result, std::uint64_t listVersion);
+    RefreshAnswer FetchOne(QuoteSource source, const RefreshRequest& request);
+    // Publishes a refresh's answer: its quotes when a source served, else only its error text.
+    void PublishAnswer(const RefreshAnswer& answer);
     void SetLastError(const wxString& error);
 
     mutable std::mutex mutex_;

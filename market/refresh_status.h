@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/settings.h"
+#include "store/quote_source.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

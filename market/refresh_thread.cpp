@@ -26,8 +26,8 @@ Link& TheLink() {
 
 } // namespace
 
-RefreshThread::RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot)
-    : wxThread(wxTHREAD_DETACHED), owner_(owner), workerSlot_(workerSlot) {
+RefreshThread::RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot, RefreshRequest request)
+    : wxThread(wxTHREAD_DETACHED), owner_(owner), workerSlot_(workerSlot), request_(std::move(request)) {
     Link& link = TheLink();
     std::lock_guard<std::mutex> lock(link.mutex);
     link.threads.push_back(this);
@@ -48,16 +48,22 @@ RefreshThread::~RefreshThread() {
 }
 
 wxThread::ExitCode RefreshThread::Entry() {
-    wxThreadEvent event(EVT_QUOTES_REFRESHED, 1);
+    auto* event = new wxThreadEvent(EVT_QUOTES_REFRESHED, 1);
+    RefreshAnswer answer;
     try {
-        QuoteStore::Instance().Refresh();
+        answer = QuoteStore::Instance().Refresh(request_);
     } catch (...) {
-        // A failed refresh still ends with its event; the store keeps what it had.
+        // A failed refresh still ends with its event; the store keeps what it had, and the empty
+        // answer changes nothing.
+        answer = RefreshAnswer();
     }
+    event->SetPayload(answer);
     Link& link = TheLink();
     std::lock_guard<std::mutex> lock(link.mutex);
     if (owner_)
-        wxQueueEvent(owner_, event.Clone());
+        wxQueueEvent(owner_, event);
+    else
+        delete event;
     if (workerSlot_ && *workerSlot_ == this)
         *workerSlot_ = nullptr;
     workerSlot_ = nullptr;

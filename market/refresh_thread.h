@@ -1,14 +1,19 @@
 #pragma once
 
+#include "market/refresh_request.h"
+
 #include <wx/event.h>
 #include <wx/thread.h>
 
-// Posted (id 1, no payload) to the owner when a refresh thread has filled QuoteStore, once per
-// thread whether the fetch succeeded or not; GetLastError tells which.
+// Posted (id 1) to the owner when a refresh thread has filled QuoteStore, once per thread whether
+// the fetch succeeded or not; GetLastError tells which. GetPayload<RefreshAnswer>() holds what
+// the refresh got (an empty answer when the refresh itself failed), for the steps that belong to
+// the owner's thread, such as letting the watch list follow the codes answered.
 wxDECLARE_EVENT(EVT_QUOTES_REFRESHED, wxThreadEvent);
 
-// One refresh: runs QuoteStore::Refresh on its own detached thread (it deletes itself when it
-// ends) and posts EVT_QUOTES_REFRESHED to its owner.
+// One refresh: runs QuoteStore::Refresh with the request it was given on its own detached thread
+// (it deletes itself when it ends) and posts EVT_QUOTES_REFRESHED to its owner. It reads no
+// settings: the owner builds the request.
 //
 // The owner keeps a `RefreshThread* worker` slot for the thread it started last and passes its
 // address here. The slot is only ever written under the link lock shared with the threads:
@@ -17,7 +22,7 @@ wxDECLARE_EVENT(EVT_QUOTES_REFRESHED, wxThreadEvent);
 // DetachRefreshOwner when it is destroyed, and must not assign the slot itself.
 class RefreshThread : public wxThread {
 public:
-    RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot);
+    RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot, RefreshRequest request);
     ~RefreshThread() override;
 
 protected:
@@ -27,6 +32,7 @@ private:
     // Both guarded by the link lock; cleared by DetachRefreshOwner.
     wxEvtHandler* owner_;
     RefreshThread** workerSlot_;
+    const RefreshRequest request_;
 
     friend void DetachRefreshOwner(wxEvtHandler* owner);
 };
@@ -36,7 +42,7 @@ private:
 void DetachRefreshOwner(wxEvtHandler* owner);
 
 // Blocks until every RefreshThread has ended (including those still waiting for the network).
-// Called at exit before Settings and QuoteStore are destroyed.
+// Called at exit before QuoteStore is destroyed.
 void WaitForRefreshThreads();
 
 // How many RefreshThread objects exist right now.

@@ -22,10 +22,13 @@ Link& TheLink() {
     return *link;
 }
 
+HttpNetworkOptions (*networkReader)() = nullptr;
+
 } // namespace
 
-SearchThread::SearchThread(wxEvtHandler* owner, int serial, const wxString& key)
-    : wxThread(wxTHREAD_DETACHED), owner_(owner), serial_(serial), key_(key.wc_str()) {
+SearchThread::SearchThread(wxEvtHandler* owner, int serial, const wxString& key,
+                           const HttpNetworkOptions& network)
+    : wxThread(wxTHREAD_DETACHED), owner_(owner), serial_(serial), key_(key.wc_str()), network_(network) {
     Link& link = TheLink();
     std::lock_guard<std::mutex> lock(link.mutex);
     link.threads.push_back(this);
@@ -42,7 +45,7 @@ wxThread::ExitCode SearchThread::Entry() {
     SearchOutcome outcome;
     outcome.serial = serial_;
     try {
-        outcome.stocks = QuoteStore::Instance().Search(key_, &outcome.error);
+        outcome.stocks = QuoteStore::Instance().Search(key_, network_, &outcome.error);
     } catch (...) {
         outcome.stocks.clear();
         outcome.unexpected = true;
@@ -58,13 +61,21 @@ wxThread::ExitCode SearchThread::Entry() {
     return 0;
 }
 
-bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key) {
-    auto* thread = new SearchThread(owner, serial, key);
+bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key, const HttpNetworkOptions& network) {
+    auto* thread = new SearchThread(owner, serial, key, network);
     if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
         return false;
     }
     return true;
+}
+
+bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key) {
+    return StartSearch(owner, serial, key, networkReader ? networkReader() : HttpNetworkOptions());
+}
+
+void SetSearchNetworkReader(HttpNetworkOptions (*reader)()) {
+    networkReader = reader;
 }
 
 void DetachSearchOwner(wxEvtHandler* owner) {

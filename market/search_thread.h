@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/http_get.h"
 #include "market/stock_quote.h"
 
 #include <wx/event.h>
@@ -23,7 +24,7 @@ wxDECLARE_EVENT(EVT_SEARCH_DONE, wxThreadEvent);
 // before it goes away; from then on no thread posts to it.
 class SearchThread : public wxThread {
 public:
-    SearchThread(wxEvtHandler* owner, int serial, const wxString& key);
+    SearchThread(wxEvtHandler* owner, int serial, const wxString& key, const HttpNetworkOptions& network);
     ~SearchThread() override;
 
 protected:
@@ -33,12 +34,22 @@ private:
     wxEvtHandler* owner_; // guarded by the link lock; cleared by DetachSearchOwner
     int serial_;
     wxString key_;
+    HttpNetworkOptions network_;
 
     friend void DetachSearchOwner(wxEvtHandler* owner);
 };
 
-// Creates and runs a search thread; false (and nothing runs) when the thread cannot start.
+// Creates and runs a search thread that asks through the given network options; false (and
+// nothing runs) when the thread cannot start.
+bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key, const HttpNetworkOptions& network);
+
+// The same with the options the installed reader gives now (read on the calling thread, the GUI
+// thread); the defaults while none is installed.
 bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key);
+
+// Where StartSearch without options takes them from: the program installs a reader of its Network
+// settings at start and removes it (nullptr) before the settings go. GUI thread only.
+void SetSearchNetworkReader(HttpNetworkOptions (*reader)());
 
 // The owner is going away: none of its searches will post to it.
 void DetachSearchOwner(wxEvtHandler* owner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/ini_file.h"
+#include "store/quote_source.h"
 #include "store/settings_keys.h"
 #include "store/stock_records.h"
 
@@ -11,9 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-// The DataSource setting: 1 selects NetEase, 2 Tencent, any other value Sina.
-enum QuoteSource { QuoteSourceSina = 0, QuoteSourceNetease = 1, QuoteSourceTencent = 2 };
 
 // Geometry of the main window and the widths of its list columns 1 to 4, as saved on close.
 struct MainWindowLayout {

@@ -48,7 +48,7 @@ public:
     // Switches the quote services' fault mode ("none" clears it; "sina:html" hits one service).
     void SetFault(const std::string& mode) {
         wxString body;
-        HttpGet("127.0.0.1:" + port_, "/_control/fault?mode=" + mode, body);
+        HttpGet("127.0.0.1:" + port_, "/_control/fault?mode=" + mode, HttpNetworkOptions(), body);
     }
     // How many quote requests the simulator has seen.
     int QuoteRequests() const { return Requests("GET /rn=") + Requests("GET /?") + Requests("GET /q="); }

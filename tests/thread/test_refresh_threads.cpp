@@ -2,6 +2,7 @@
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
+#include "ui/logic/market_settings.h"
 #include "unit/gbk_fixture.h"
 #include "unit/local_http.h"
 #include "unit/test_support.h"
@@ -47,9 +48,12 @@ std::string ReversedAnswer(const std::string& target, const std::string& gbkName
 class Owner : public wxEvtHandler {
 public:
     Owner() {
-        Bind(EVT_QUOTES_REFRESHED, [this](wxThreadEvent&) {
+        Bind(EVT_QUOTES_REFRESHED, [this](wxThreadEvent& e) {
             ++events;
-            // What the main window does with the event: copy the store.
+            // What the main window does with the event: let the watch list follow the answer,
+            // then copy the store.
+            if (FollowAnsweredCodes(Settings::Instance(), e.GetPayload<RefreshAnswer>()))
+                ++follows;
             quotesSeen += QuoteStore::Instance().GetQuotes().size();
             QuoteStore::Instance().GetLastError();
         });
@@ -59,12 +63,13 @@ public:
     // must not be called without a pending event).
     static void Drain() { wxAppConsole::GetInstance()->ProcessPendingEvents(); }
     int events = 0;
+    int follows = 0; // answers the watch list followed
     size_t quotesSeen = 0;
     RefreshThread* worker = nullptr;
 };
 
 // Refresh threads overlap with each other and with the GUI's list edits; every rewrite of the
-// list by a fetch must leave the GUI's edits in place.
+// list after a fetch must leave the GUI's edits in place.
 TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
     EnsureWxBase();
     TempHome home;
@@ -89,7 +94,7 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
     {
         Owner owner;
         for (int i = 0; i < rounds; ++i) {
-            auto* thread = new RefreshThread(&owner, &owner.worker);
+            auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
             ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
             const wxString added = wxString::Format("sz%06d", 300000 + i);
             settings.AddStocks({added});
@@ -108,9 +113,25 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
         owner.Drain();
         EXPECT_EQ(owner.events, rounds);
         EXPECT_EQ(owner.worker, nullptr);
+        EXPECT_EQ(CodeSet(settings.GetWatchList()), expected);
+
+        // With no edit while it is out, a refresh's whole answer is followed: the list takes the
+        // answer's (reversed) order.
+        std::vector<wxString> codes = SplitPieces(settings.GetWatchList(), ',');
+        std::reverse(codes.begin(), codes.end());
+        wxString reversed;
+        for (const wxString& code : codes)
+            reversed += (reversed.empty() ? "" : ",") + code;
+        const int followsBefore = owner.follows;
+        auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
+        ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
+        WaitForRefreshThreads();
+        owner.Drain();
+        EXPECT_EQ(owner.follows, followsBefore + 1);
+        EXPECT_EQ(settings.GetWatchList(), reversed);
     }
     EXPECT_EQ(CodeSet(settings.GetWatchList()), expected);
-    EXPECT_EQ(server.Requests().size(), static_cast<size_t>(rounds));
+    EXPECT_EQ(server.Requests().size(), static_cast<size_t>(rounds + 1));
     QuoteStore::Destroy();
     Settings::Destroy();
 }
@@ -141,7 +162,7 @@ TEST(RefreshThreads, ARefreshEndingAfterWritingStoppedWritesNothing) {
     settings.SetWatchList("sh600000,sz000001");
     {
         Owner owner;
-        auto* thread = new RefreshThread(&owner, &owner.worker);
+        auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -157,6 +178,7 @@ TEST(RefreshThreads, ARefreshEndingAfterWritingStoppedWritesNothing) {
         WaitForRefreshThreads();
         owner.Drain();
         EXPECT_EQ(owner.events, 1);
+        EXPECT_EQ(owner.follows, 0);
     }
     EXPECT_EQ(QuoteStore::Instance().GetLastError(), "");
     EXPECT_EQ(QuoteStore::Instance().GetQuotes().size(), 2u);

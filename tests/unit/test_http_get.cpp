@@ -1,12 +1,12 @@
 #include "local_http.h"
 #include "market/endpoints.h"
 #include "market/http_get.h"
-#include "store/settings.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -20,22 +20,19 @@ protected:
         env.ClearProxies();
         for (const char* name : {"TICKORA_SINA_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_HTTP_TIMEOUT_MS"})
             env.Set(name, nullptr);
-        Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));
     }
-    ~HttpGetTest() override { Settings::Destroy(); }
 
-    Settings& S() { return Settings::Instance(); }
     void UseNamedProxy(const LocalForwardProxy& proxy) {
-        S().SetDirectCall(false);
-        S().SetAutoProxy(false);
-        S().SetProxyServer("127.0.0.1");
-        S().SetProxyPort(wxString::Format("%d", proxy.Port()));
+        net.directCall = false;
+        net.autoProxy = false;
+        net.proxyServer = "127.0.0.1";
+        net.proxyPort = std::to_string(proxy.Port());
     }
     static bool NoCredentials(const LocalRequest& r) {
         return !r.HasHeader("Authorization") && !r.HasHeader("Proxy-Authorization");
     }
 
-    TempHome home;
+    HttpNetworkOptions net; // the settings' defaults until a test says otherwise
     ScopedEnv env;
 };
 
@@ -43,11 +40,11 @@ TEST_F(HttpGetTest, DirectCallGoesStraightToTheServerDespiteEnvironmentProxy) {
     LocalHttpServer origin(200, "hello");
     LocalForwardProxy envProxy;
     env.Set("http_proxy", envProxy.Url());
-    S().SetDirectCall(true);
-    S().SetAutoProxy(true);
+    net.directCall = true;
+    net.autoProxy = true;
 
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", net, body), "");
     EXPECT_EQ(body, "hello");
     ASSERT_EQ(origin.Requests().size(), 1u);
     const LocalRequest r = origin.Requests()[0];
@@ -64,11 +61,11 @@ TEST_F(HttpGetTest, AutoProxyUsesTheEnvironmentProxy) {
 #endif
     LocalForwardProxy envProxy("from env proxy");
     env.Set("http_proxy", envProxy.Url());
-    S().SetDirectCall(false);
-    S().SetAutoProxy(true);
+    net.directCall = false;
+    net.autoProxy = true;
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test:8123", "/q?a=1", body), "");
+    EXPECT_EQ(HttpGet("quotes.test:8123", "/q?a=1", net, body), "");
     EXPECT_EQ(body, "from env proxy");
     ASSERT_EQ(envProxy.Requests().size(), 1u);
     EXPECT_EQ(envProxy.Requests()[0].target, "http://quotes.test:8123/q?a=1");
@@ -80,13 +77,13 @@ TEST_F(HttpGetTest, WithoutProxyPortTheSystemConfigurationApplies) {
 #endif
     LocalForwardProxy envProxy("from env proxy");
     env.Set("http_proxy", envProxy.Url());
-    S().SetDirectCall(false);
-    S().SetAutoProxy(false);
-    S().SetProxyServer("127.0.0.1");
-    S().SetProxyPort("");
+    net.directCall = false;
+    net.autoProxy = false;
+    net.proxyServer = "127.0.0.1";
+    net.proxyPort = "";
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), "");
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), "");
     EXPECT_EQ(body, "from env proxy");
     ASSERT_EQ(envProxy.Requests().size(), 1u);
     EXPECT_EQ(envProxy.Requests()[0].target, "http://quotes.test/q");
@@ -100,12 +97,12 @@ TEST_F(HttpGetTest, NamedProxyCarriesRemoteHostsAndBypassesLocalOnes) {
     UseNamedProxy(named);
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test:8123", "/list=sh600000", body), "");
+    EXPECT_EQ(HttpGet("quotes.test:8123", "/list=sh600000", net, body), "");
     EXPECT_EQ(body, "from named proxy");
     ASSERT_EQ(named.Requests().size(), 1u);
     EXPECT_EQ(named.Requests()[0].target, "http://quotes.test:8123/list=sh600000");
 
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", net, body), "");
     EXPECT_EQ(body, "local");
     EXPECT_EQ(origin.Requests().size(), 1u);
     EXPECT_EQ(named.Requests().size(), 1u);
@@ -116,11 +113,11 @@ TEST_F(HttpGetTest, ProxyCredentialsGoToTheProxyOnly) {
     LocalForwardProxy named("authorised", /*requireAuth=*/true);
     LocalHttpServer origin(200, "local");
     UseNamedProxy(named);
-    S().SetProxyUser("alice");
-    S().SetProxyPassword("pa:ss word");
+    net.proxyUser = "alice";
+    net.proxyPassword = "pa:ss word";
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), "");
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), "");
     EXPECT_EQ(body, "authorised");
     const auto seen = named.Requests();
     ASSERT_FALSE(seen.empty());
@@ -129,12 +126,12 @@ TEST_F(HttpGetTest, ProxyCredentialsGoToTheProxyOnly) {
         EXPECT_FALSE(r.HasHeader("Authorization"));
 
     // A local origin is reached directly and sees no credentials at all.
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", net, body), "");
     ASSERT_EQ(origin.Requests().size(), 1u);
     EXPECT_TRUE(NoCredentials(origin.Requests()[0]));
 
-    S().SetDirectCall(true);
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/y", body), "");
+    net.directCall = true;
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/y", net, body), "");
     ASSERT_EQ(origin.Requests().size(), 2u);
     EXPECT_TRUE(NoCredentials(origin.Requests()[1]));
 }
@@ -142,11 +139,11 @@ TEST_F(HttpGetTest, ProxyCredentialsGoToTheProxyOnly) {
 TEST_F(HttpGetTest, UserWithoutPasswordSendsNoCredentials) {
     LocalForwardProxy named("authorised", /*requireAuth=*/true);
     UseNamedProxy(named);
-    S().SetProxyUser("alice");
-    S().SetProxyPassword("");
+    net.proxyUser = "alice";
+    net.proxyPassword = "";
 
     wxString body = "stale";
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), U("无法连接网络"));
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), U("无法连接网络"));
     EXPECT_EQ(body, "");
     ASSERT_FALSE(named.Requests().empty());
     for (const auto& r : named.Requests())
@@ -170,11 +167,11 @@ TEST_F(HttpGetTest, StatusAndBodyRules) {
         {404, "text then <HTML> late", "网络连接失败", ""},
         {200, "<htm> and html> apart", "", "<htm> and html> apart"},
     };
-    S().SetDirectCall(true);
+    net.directCall = true;
     for (const auto& c : cases) {
         LocalHttpServer server(c.status, c.answer);
         wxString body = "stale";
-        EXPECT_EQ(HttpGet(server.HostPort(), "/", body), U(c.result)) << c.status << " " << c.answer;
+        EXPECT_EQ(HttpGet(server.HostPort(), "/", net, body), U(c.result)) << c.status << " " << c.answer;
         EXPECT_EQ(body, U(c.body)) << c.status << " " << c.answer;
     }
 }
@@ -182,18 +179,18 @@ TEST_F(HttpGetTest, StatusAndBodyRules) {
 TEST_F(HttpGetTest, BodyIsDecodedFromGbk) {
     LocalHttpServer server(200, "var hq_str_sh600000=\"\xC6\xD6\xB7\xA2\xD2\xF8\xD0\xD0,10.5\";\n"
                                 "bad\x80here\xFF");
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body;
-    EXPECT_EQ(HttpGet(server.HostPort(), "/", body), "");
+    EXPECT_EQ(HttpGet(server.HostPort(), "/", net, body), "");
     EXPECT_EQ(body, U("var hq_str_sh600000=\"浦发银行,10.5\";\nbad\xEF\xBF\xBDhere\xEF\xBF\xBD"));
 }
 
 TEST_F(HttpGetTest, SilentServerEndsInBoundedFailure) {
     LocalHttpServer silent([](const LocalRequest&) { return std::nullopt; });
     env.Set("TICKORA_HTTP_TIMEOUT_MS", "1500");
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(silent.HostPort(), "/", body), U("网络连接失败"));
+    EXPECT_EQ(HttpGet(silent.HostPort(), "/", net, body), U("网络连接失败"));
     EXPECT_EQ(body, "");
     EXPECT_EQ(silent.Requests().size(), 1u);
 }
@@ -201,39 +198,39 @@ TEST_F(HttpGetTest, SilentServerEndsInBoundedFailure) {
 TEST_F(HttpGetTest, CallerLimitEndsASilentRequest) {
     // No environment override: only the caller's limit keeps this from waiting the default 30 s.
     LocalHttpServer silent([](const LocalRequest&) { return std::nullopt; });
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(silent.HostPort(), "/", body, 300), U("网络连接失败"));
+    EXPECT_EQ(HttpGet(silent.HostPort(), "/", net, body, 300), U("网络连接失败"));
     EXPECT_EQ(body, "");
     std::string bytes = "stale";
-    EXPECT_EQ(HttpGetBytes(silent.HostPort(), "/", bytes, 300), U("网络连接失败"));
+    EXPECT_EQ(HttpGetBytes(silent.HostPort(), "/", net, bytes, 300), U("网络连接失败"));
     EXPECT_EQ(bytes, "");
     EXPECT_EQ(silent.Requests().size(), 2u);
 }
 
 TEST_F(HttpGetTest, ConnectionFailures) {
     RefusingPort refused;
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(refused.HostPort(), "/", body), U("网络连接失败"));
+    EXPECT_EQ(HttpGet(refused.HostPort(), "/", net, body), U("网络连接失败"));
     EXPECT_EQ(body, "");
     // Host texts that name no server are refused before any connection.
     for (const char* host :
          {"", "bad host", "user@quotes.test", "quotes.test/x", "quotes.test:99999", "quotes.test:", "[::1"})
-        EXPECT_EQ(HttpGet(host, "/", body), U("无法连接服务器")) << host;
+        EXPECT_EQ(HttpGet(host, "/", net, body), U("无法连接服务器")) << host;
     // A path that would split the request line.
-    EXPECT_EQ(HttpGet(refused.HostPort(), "/a\r\nX-Injected: 1", body), U("无法发送网络请求"));
+    EXPECT_EQ(HttpGet(refused.HostPort(), "/a\r\nX-Injected: 1", net, body), U("无法发送网络请求"));
 }
 
 TEST_F(HttpGetTest, SinaHostsGetTheFinanceReferer) {
     LocalHttpServer sina(200, "q"), suggest(200, "s"), other(200, "o");
     env.Set("TICKORA_SINA_HOST", sina.HostPort());
     env.Set("TICKORA_SUGGEST_HOST", suggest.HostPort());
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body;
-    EXPECT_EQ(HttpGet(SinaQuoteHost(), "/rn=1&list=sh600000", body), "");
-    EXPECT_EQ(HttpGet(SuggestHost(), "/suggest/key=600", body), "");
-    EXPECT_EQ(HttpGet(other.HostPort(), "/", body), "");
+    EXPECT_EQ(HttpGet(SinaQuoteHost(), "/rn=1&list=sh600000", net, body), "");
+    EXPECT_EQ(HttpGet(SuggestHost(), "/suggest/key=600", net, body), "");
+    EXPECT_EQ(HttpGet(other.HostPort(), "/", net, body), "");
     ASSERT_EQ(sina.Requests().size(), 1u);
     ASSERT_EQ(suggest.Requests().size(), 1u);
     ASSERT_EQ(other.Requests().size(), 1u);

@@ -1,7 +1,6 @@
 #include "gbk_fixture.h"
 #include "local_http.h"
 #include "market/quote_store.h"
-#include "store/settings.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -85,25 +84,37 @@ std::vector<wxString> Codes(const std::vector<StockQuote>& quotes) {
     return codes;
 }
 
+// The watch list a refresh starts from when a test names none (the settings' default list).
+const char kDefaultList[] = "sh000001,sz399001";
+
+// What a refresh leaves of the list it started from while nobody changes it meanwhile: the codes
+// a whole answer from the chosen source named, else the list as it was.
+wxString ListAfter(const RefreshRequest& request, const RefreshAnswer& answer) {
+    return AnsweredWatchList(answer).value_or(request.watchList);
+}
+
 class QuoteStoreTest : public ::testing::Test {
 protected:
     QuoteStoreTest() {
         env.ClearProxies();
-        Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));
         QuoteStore::Destroy();
     }
-    ~QuoteStoreTest() override {
-        QuoteStore::Destroy();
-        Settings::Destroy();
-    }
-    Settings& S() { return Settings::Instance(); }
+    ~QuoteStoreTest() override { QuoteStore::Destroy(); }
     QuoteStore& Store() { return QuoteStore::Instance(); }
+    // A refresh of the list from the chosen source, falling back to the others in their order.
+    static RefreshRequest Request(const wxString& list = kDefaultList, QuoteSource source = QuoteSourceSina) {
+        RefreshRequest request;
+        request.source = source;
+        request.fallbacks = FallbackSources(source);
+        request.watchList = list;
+        request.watchListVersion = 41;
+        return request;
+    }
     void UseSina(const LocalHttpServer& server) { env.Set("TICKORA_SINA_HOST", server.HostPort()); }
     void UseNetease(const LocalHttpServer& server) { env.Set("TICKORA_NETEASE_HOST", server.HostPort()); }
     void UseTencent(const LocalHttpServer& server) { env.Set("TICKORA_TENCENT_HOST", server.HostPort()); }
     void UseSuggest(const LocalHttpServer& server) { env.Set("TICKORA_SUGGEST_HOST", server.HostPort()); }
 
-    TempHome home;
     ScopedEnv env;
 };
 
@@ -113,7 +124,9 @@ TEST_F(QuoteStoreTest, SinaFetchPublishesTheAnswerInItsOrder) {
     UseSina(server);
     const long long before = static_cast<long long>(std::time(nullptr)) * 1000;
 
-    EXPECT_TRUE(Store().FetchSina());
+    const RefreshRequest request = Request();
+    const RefreshAnswer answer = Store().FetchSina(request);
+    EXPECT_EQ(answer.error, "");
     ASSERT_EQ(server.Requests().size(), 1u);
     const std::string target = server.Requests()[0].target;
     std::smatch m;
@@ -124,7 +137,9 @@ TEST_F(QuoteStoreTest, SinaFetchPublishesTheAnswerInItsOrder) {
     EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sh000001", "sz399001"}));
     EXPECT_EQ(Store().GetQuotes()[0].name, U("股票000001"));
     EXPECT_EQ(Store().GetLastError(), "");
-    EXPECT_EQ(S().GetWatchList(), "sh000001,sz399001");
+    EXPECT_EQ(Codes(answer.quotes), Codes(Store().GetQuotes()));
+    EXPECT_EQ(answer.watchListVersion, request.watchListVersion);
+    EXPECT_EQ(ListAfter(request, answer), "sh000001,sz399001");
 }
 
 TEST_F(QuoteStoreTest, WatchListFollowsOnlyWholeAnswers) {
@@ -154,29 +169,15 @@ TEST_F(QuoteStoreTest, WatchListFollowsOnlyWholeAnswers) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        S().SetWatchList("sh600000,sz000001,sh600036");
+        const RefreshRequest request = Request("sh600000,sz000001,sh600036");
         LocalHttpServer server(
             [&](const LocalRequest& r) { return HttpResponse(200, t.answer(ListedCodes(r.target))); });
         UseSina(server);
-        EXPECT_TRUE(Store().FetchSina());
+        const RefreshAnswer answer = Store().FetchSina(request);
+        EXPECT_EQ(answer.error, "");
         EXPECT_EQ(Codes(Store().GetQuotes()), t.quotes);
-        EXPECT_EQ(S().GetWatchList(), t.listAfter);
+        EXPECT_EQ(ListAfter(request, answer), t.listAfter);
     }
-}
-
-TEST_F(QuoteStoreTest, GuiChangeWhileTheRequestIsOutIsKept) {
-    LocalHttpServer server([this](const LocalRequest& r) {
-        // The user adds a stock while the answer is on its way; the answer lists the old codes
-        // in another order.
-        S().AddStocks({"sh600036"});
-        std::vector<std::string> codes = ListedCodes(r.target);
-        std::reverse(codes.begin(), codes.end());
-        return HttpResponse(200, SinaAnswer(codes));
-    });
-    UseSina(server);
-    EXPECT_TRUE(Store().FetchSina());
-    EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sz399001", "sh000001"}));
-    EXPECT_EQ(S().GetWatchList(), "sh000001,sz399001,sh600036");
 }
 
 TEST_F(QuoteStoreTest, HttpFailureKeepsThePreviousQuotes) {
@@ -185,22 +186,25 @@ TEST_F(QuoteStoreTest, HttpFailureKeepsThePreviousQuotes) {
         return HttpResponse(status, status == 200 ? SinaAnswer(ListedCodes(r.target)) : "no");
     });
     UseSina(server);
-    ASSERT_TRUE(Store().FetchSina());
+    ASSERT_EQ(Store().FetchSina(Request()).error, "");
     status = 401;
-    EXPECT_FALSE(Store().FetchSina());
+    const RefreshAnswer refused = Store().FetchSina(Request());
+    EXPECT_EQ(refused.error, U("服务器拒绝"));
+    EXPECT_TRUE(refused.quotes.empty());
+    EXPECT_EQ(AnsweredWatchList(refused), std::nullopt);
     EXPECT_EQ(Store().GetLastError(), U("服务器拒绝"));
     EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sh000001", "sz399001"}));
 
     RefusingPort refusing;
     env.Set("TICKORA_SINA_HOST", refusing.HostPort());
-    EXPECT_FALSE(Store().FetchSina());
+    EXPECT_EQ(Store().FetchSina(Request()).error, U("网络连接失败"));
     EXPECT_EQ(Store().GetLastError(), U("网络连接失败"));
     EXPECT_EQ(Store().GetQuotes().size(), 2u);
 
     // The next good answer clears the error.
     UseSina(server);
     status = 200;
-    EXPECT_TRUE(Store().FetchSina());
+    EXPECT_EQ(Store().FetchSina(Request()).error, "");
     EXPECT_EQ(Store().GetLastError(), "");
 }
 
@@ -208,13 +212,15 @@ TEST_F(QuoteStoreTest, NeteaseFetchDropsACodeTheAnswerLeavesOut) {
     LocalHttpServer server(
         [](const LocalRequest&) { return HttpResponse(200, Gbk(NeteaseLineUtf8("0000001", "上证指数"))); });
     UseNetease(server);
-    EXPECT_TRUE(Store().FetchNetease());
+    const RefreshRequest request = Request();
+    const RefreshAnswer answer = Store().FetchNetease(request);
+    EXPECT_EQ(answer.error, "");
     ASSERT_EQ(server.Requests().size(), 1u);
     const std::string target = server.Requests()[0].target;
     EXPECT_TRUE(std::regex_match(target, std::regex("/\\?0000001;1399001&rn=[0-9]+000"))) << target;
     EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sh000001"}));
     EXPECT_EQ(Store().GetQuotes()[0].name, U("上证指数"));
-    EXPECT_EQ(S().GetWatchList(), "sh000001");
+    EXPECT_EQ(ListAfter(request, answer), "sh000001");
 }
 
 // The chosen source first; when it fails, Sina, Tencent and NetEase in that order, the first that
@@ -254,7 +260,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
     const std::optional<QuoteSource> none;
     const struct {
         const char* what;
-        int dataSource;
+        QuoteSource chosen;
         Mode sina, tencent, netease;
         const char* asked;
         std::optional<QuoteSource> servedBy; // a fallback that served
@@ -263,7 +269,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
         const char* error;
     } cases[] = {
         {"Sina serves and the list follows",
-         0,
+         QuoteSourceSina,
          Good,
          Good,
          Good,
@@ -273,7 +279,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sz000001,sh600000",
          ""},
         {"Sina refuses, Tencent serves",
-         0,
+         QuoteSourceSina,
          Refused,
          Good,
          Good,
@@ -283,7 +289,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sh600000,sz000001",
          ""},
         {"Sina and Tencent fail, NetEase serves",
-         0,
+         QuoteSourceSina,
          Html,
          Empty,
          Good,
@@ -293,7 +299,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sh600000,sz000001",
          ""},
         {"all fail: Sina's error, the last quotes stay",
-         0,
+         QuoteSourceSina,
          Refused,
          Html,
          Html,
@@ -303,7 +309,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sh600000,sz000001",
          "服务器拒绝"},
         {"the dead NetEase feed chosen: Sina serves",
-         1,
+         QuoteSourceNetease,
          Good,
          Good,
          Empty,
@@ -313,7 +319,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sh600000,sz000001",
          ""},
         {"all fail with NetEase chosen: its error",
-         1,
+         QuoteSourceNetease,
          Refused,
          Refused,
          Html,
@@ -323,7 +329,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sh600000,sz000001",
          "网络连接失败"},
         {"Tencent chosen serves and the list follows",
-         2,
+         QuoteSourceTencent,
          Good,
          Good,
          Good,
@@ -333,7 +339,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          "sz000001,sh600000",
          ""},
         {"Tencent and Sina fail, NetEase serves",
-         2,
+         QuoteSourceTencent,
          Refused,
          Html,
          Good,
@@ -342,18 +348,8 @@ TEST_F(QuoteStoreTest, FallbackTable) {
          {"sz000001", "sh600000"},
          "sh600000,sz000001",
          ""},
-        {"any other DataSource chooses Sina",
-         7,
-         Good,
-         Good,
-         Good,
-         "sina",
-         none,
-         {"sz000001", "sh600000"},
-         "sz000001,sh600000",
-         ""},
         {"no source has a quote: the chosen answer stands",
-         2,
+         QuoteSourceTencent,
          Empty,
          Empty,
          Empty,
@@ -365,8 +361,7 @@ TEST_F(QuoteStoreTest, FallbackTable) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        S().SetWatchList("sh600000,sz000001");
-        S().SetDataSource(t.dataSource);
+        const RefreshRequest request = Request("sh600000,sz000001", t.chosen);
         StockQuote previous;
         previous.code = "sh999999";
         Store().Publish({previous}, "", QuoteSourceSina);
@@ -375,14 +370,17 @@ TEST_F(QuoteStoreTest, FallbackTable) {
         modes[2] = t.netease;
         asked.clear();
 
-        Store().Refresh();
+        const RefreshAnswer answer = Store().Refresh(request);
         EXPECT_EQ(asked, t.asked);
         EXPECT_EQ(Codes(Store().GetQuotes()), t.quotes);
         EXPECT_EQ(Store().GetLastError(), U(t.error));
+        EXPECT_EQ(answer.error, U(t.error));
         if (std::string(t.error).empty()) {
             EXPECT_EQ(Store().GetFallbackSource(), t.servedBy);
+            EXPECT_EQ(answer.fallback, t.servedBy);
+            EXPECT_EQ(Codes(answer.quotes), t.quotes);
         }
-        EXPECT_EQ(S().GetWatchList(), t.listAfter);
+        EXPECT_EQ(ListAfter(request, answer), t.listAfter);
     }
 }
 
@@ -396,7 +394,7 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     wxString list;
     for (const std::string& code : all)
         list += (list.empty() ? "" : ",") + wxString(code);
-    S().SetWatchList(list);
+    const RefreshRequest request = Request(list, QuoteSourceTencent);
     std::atomic<int> failing{0}; // the request number that fails; 0: none
     std::atomic<int> cutting{0}; // the request number whose answer breaks off mid-statement; 0: none
     std::atomic<int> count{0};
@@ -415,7 +413,8 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     });
     UseTencent(server);
 
-    EXPECT_TRUE(Store().FetchTencent());
+    RefreshAnswer answer = Store().FetchTencent(request);
+    EXPECT_EQ(answer.error, "");
     ASSERT_EQ(server.Requests().size(), 3u);
     std::vector<std::string> sent;
     for (const LocalRequest& r : server.Requests()) {
@@ -427,12 +426,14 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     const std::vector<StockQuote> quotes = Store().GetQuotes();
     ASSERT_EQ(quotes.size(), all.size());
     EXPECT_EQ(quotes.back().code, "sz000129");
-    EXPECT_EQ(S().GetWatchList(), list);
+    EXPECT_EQ(ListAfter(request, answer), list);
 
     count = 0;
     failing = 2;
     Store().Publish({}, "");
-    EXPECT_FALSE(Store().FetchTencent());
+    answer = Store().FetchTencent(request);
+    EXPECT_EQ(answer.error, U("服务器拒绝"));
+    EXPECT_TRUE(answer.quotes.empty());
     EXPECT_EQ(count, 2); // the third list is not asked for after the second failed
     EXPECT_EQ(Store().GetLastError(), U("服务器拒绝"));
     EXPECT_TRUE(Store().GetQuotes().empty());
@@ -442,11 +443,13 @@ TEST_F(QuoteStoreTest, TencentAsksAtMost60CodesPerRequest) {
     count = 0;
     failing = 0;
     cutting = 2;
-    EXPECT_TRUE(Store().FetchTencent());
+    answer = Store().FetchTencent(request);
+    EXPECT_EQ(answer.error, "");
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Store().GetQuotes().back().code, "sz000129");
     EXPECT_LT(Store().GetQuotes().size(), all.size());
-    EXPECT_EQ(S().GetWatchList(), list);
+    EXPECT_FALSE(answer.complete);
+    EXPECT_EQ(ListAfter(request, answer), list);
 }
 
 // An answer mixing good statements with ones whose code is not a stock code gives the good
@@ -464,7 +467,7 @@ TEST_F(QuoteStoreTest, BadCodesInAnAnswerLeaveTheWatchListAlone) {
         const char* what;
         std::string body;
         const char* variable;
-        bool (QuoteStore::*fetch)();
+        RefreshAnswer (QuoteStore::*fetch)(const RefreshRequest&);
     } cases[] = {
         {"Sina", sina, "TICKORA_SINA_HOST", &QuoteStore::FetchSina},
         {"Tencent", tencent, "TICKORA_TENCENT_HOST", &QuoteStore::FetchTencent},
@@ -472,12 +475,13 @@ TEST_F(QuoteStoreTest, BadCodesInAnAnswerLeaveTheWatchListAlone) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        S().SetWatchList("sh600000,sz000001");
+        const RefreshRequest request = Request("sh600000,sz000001");
         LocalHttpServer server(200, t.body);
         env.Set(t.variable, server.HostPort());
-        EXPECT_TRUE((Store().*t.fetch)());
+        const RefreshAnswer answer = (Store().*t.fetch)(request);
+        EXPECT_EQ(answer.error, "");
         EXPECT_EQ(Codes(Store().GetQuotes()), (std::vector<wxString>{"sz000001", "sh600000"}));
-        EXPECT_EQ(S().GetWatchList(), "sh600000,sz000001");
+        EXPECT_EQ(ListAfter(request, answer), "sh600000,sz000001");
     }
 }
 
@@ -509,14 +513,13 @@ TEST_F(QuoteStoreTest, TencentUnknownCodeMarkerLeavesTheWatchListAlone) {
     UseTencent(server);
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        S().SetWatchList(t.list);
-        S().SetDataSource(2);
+        const RefreshRequest request = Request(t.list, QuoteSourceTencent);
         reversed = t.reversed;
-        Store().Refresh();
+        const RefreshAnswer answer = Store().Refresh(request);
         EXPECT_EQ(Codes(Store().GetQuotes()), t.quotes);
         EXPECT_EQ(Store().GetLastError(), "");
         EXPECT_EQ(Store().GetFallbackSource(), std::nullopt); // Tencent served as the chosen source
-        EXPECT_EQ(S().GetWatchList(), t.list);
+        EXPECT_EQ(ListAfter(request, answer), t.list);
     }
 }
 
@@ -526,7 +529,7 @@ TEST_F(QuoteStoreTest, SearchSendsTheKeySafelyAndSetsTheLastError) {
                             Gbk("var suggestvalue=\"pfyh,11,600000,sh600000,浦发银行,,浦发银行,99,1\";"));
     });
     UseSuggest(server);
-    const std::vector<StockQuote> found = Store().Search(U("pf&x #浦"));
+    const std::vector<StockQuote> found = Store().Search(U("pf&x #浦"), HttpNetworkOptions());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].code, "sh600000");
     EXPECT_EQ(found[0].name, U("浦发银行"));
@@ -537,10 +540,10 @@ TEST_F(QuoteStoreTest, SearchSendsTheKeySafelyAndSetsTheLastError) {
 
     RefusingPort refusing;
     env.Set("TICKORA_SUGGEST_HOST", refusing.HostPort());
-    EXPECT_TRUE(Store().Search("600000").empty());
+    EXPECT_TRUE(Store().Search("600000", HttpNetworkOptions()).empty());
     EXPECT_EQ(Store().GetLastError(), U("网络连接失败"));
     UseSuggest(server);
-    EXPECT_EQ(Store().Search("600000").size(), 1u);
+    EXPECT_EQ(Store().Search("600000", HttpNetworkOptions()).size(), 1u);
     EXPECT_EQ(Store().GetLastError(), "");
 }
 

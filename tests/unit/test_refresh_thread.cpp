@@ -2,7 +2,6 @@
 #include "local_http.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
-#include "store/settings.h"
 #include "test_support.h"
 #include "wx_base_init.h"
 
@@ -25,6 +24,7 @@ public:
             ++events;
             lastId = e.GetId();
             errorSeen = QuoteStore::Instance().GetLastError();
+            answer = e.GetPayload<RefreshAnswer>();
         });
     }
     ~Owner() override { DetachRefreshOwner(this); }
@@ -34,6 +34,7 @@ public:
     int events = 0;
     int lastId = 0;
     wxString errorSeen;
+    RefreshAnswer answer; // the last event's
     RefreshThread* worker = nullptr;
 };
 
@@ -72,20 +73,26 @@ protected:
     RefreshThreadTest() {
         EnsureWxBase();
         env.ClearProxies();
-        Settings::Install(std::make_unique<Settings>(home.File("Tickora.ini")));
         QuoteStore::Destroy();
     }
     ~RefreshThreadTest() override {
         WaitForRefreshThreads();
         QuoteStore::Destroy();
-        Settings::Destroy();
+    }
+    // Two codes from Sina, falling back to the other sources (which answer nowhere here).
+    static RefreshRequest Request() {
+        RefreshRequest request;
+        request.source = QuoteSourceSina;
+        request.fallbacks = FallbackSources(QuoteSourceSina);
+        request.watchList = "sh000001,sz399001";
+        request.watchListVersion = 3;
+        return request;
     }
     static void Start(Owner& owner) {
-        auto* thread = new RefreshThread(&owner, &owner.worker);
+        auto* thread = new RefreshThread(&owner, &owner.worker, Request());
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     }
 
-    TempHome home;
     ScopedEnv env;
 };
 
@@ -106,6 +113,11 @@ TEST_F(RefreshThreadTest, OneEventPerFetchOnSuccessAndFailure) {
         EXPECT_EQ(owner.events, 1);
         EXPECT_EQ(owner.lastId, 1);
         EXPECT_EQ(owner.errorSeen, wxString::FromUTF8(t.error));
+        // The event carries the refresh's answer for the owner's own steps.
+        EXPECT_EQ(owner.answer.error, wxString::FromUTF8(t.error));
+        EXPECT_EQ(owner.answer.quotes.size(), owner.errorSeen.empty() ? 1u : 0u);
+        EXPECT_EQ(owner.answer.seenCodes, owner.errorSeen.empty() ? "sh000001" : "");
+        EXPECT_EQ(owner.answer.watchListVersion, 3u);
     }
 }
 
@@ -164,7 +176,7 @@ TEST_F(RefreshThreadTest, WaitForRefreshThreadsWaitsForAFetchInProgress) {
 
 TEST_F(RefreshThreadTest, AThreadDeletedWithoutRunningLeavesNothingBehind) {
     Owner owner;
-    auto* thread = new RefreshThread(&owner, &owner.worker);
+    auto* thread = new RefreshThread(&owner, &owner.worker, Request());
     EXPECT_EQ(owner.worker, thread);
     EXPECT_EQ(RunningRefreshThreads(), 1);
     delete thread; // what the window does when Create or Run fails

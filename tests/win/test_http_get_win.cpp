@@ -5,7 +5,6 @@
 #include "market/endpoints.h"
 #include "market/http_get.h"
 #include "market/http_get_win.h"
-#include "store/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -45,27 +45,22 @@ protected:
     HttpGetWinTest() {
         for (const char* name : {"TICKORA_SINA_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_HTTP_TIMEOUT_MS"})
             env.Set(name, nullptr);
-        Settings::Install(std::make_unique<Settings>(folder.File("Tickora.ini")));
         promptCalls = 0;
         previousPrompt = SetProxyAuthPrompt(&PromptCancelled);
     }
-    ~HttpGetWinTest() override {
-        SetProxyAuthPrompt(previousPrompt);
-        Settings::Destroy();
-    }
+    ~HttpGetWinTest() override { SetProxyAuthPrompt(previousPrompt); }
 
-    Settings& S() { return Settings::Instance(); }
     void UseNamedProxy(const LocalForwardProxy& proxy) {
-        S().SetDirectCall(false);
-        S().SetAutoProxy(false);
-        S().SetProxyServer("127.0.0.1");
-        S().SetProxyPort(wxString::Format("%d", proxy.Port()));
+        net.directCall = false;
+        net.autoProxy = false;
+        net.proxyServer = "127.0.0.1";
+        net.proxyPort = std::to_string(proxy.Port());
     }
     static bool NoCredentials(const LocalRequest& r) {
         return !r.HasHeader("Authorization") && !r.HasHeader("Proxy-Authorization");
     }
 
-    TempFolder folder;
+    HttpNetworkOptions net; // the settings' defaults until a test says otherwise
     ScopedEnv env;
     ProxyAuthPrompt previousPrompt = nullptr;
 };
@@ -77,10 +72,10 @@ TEST_F(HttpGetWinTest, DirectGetReachesTheServerEveryTime) {
                             "Cache-Control: public, max-age=3600\r\nLast-Modified: Mon, 14 Dec 2015 "
                             "10:00:00 GMT\r\n");
     });
-    S().SetDirectCall(true);
+    net.directCall = true;
 
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", net, body), "");
     EXPECT_EQ(body, "hello");
     ASSERT_EQ(origin.Requests().size(), 1u);
     const LocalRequest r = origin.Requests()[0];
@@ -90,7 +85,7 @@ TEST_F(HttpGetWinTest, DirectGetReachesTheServerEveryTime) {
     EXPECT_EQ(r.Header("Host"), origin.HostPort());
     EXPECT_TRUE(NoCredentials(r));
     // The same address again is asked of the server, not answered from WinINet's cache.
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/list=sh600000,sz000001?x=1", net, body), "");
     EXPECT_EQ(origin.Requests().size(), 2u);
 }
 
@@ -99,7 +94,7 @@ TEST_F(HttpGetWinTest, NamedProxyGetsTheAbsoluteAddress) {
     UseNamedProxy(named);
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test:8123", "/list=sh600000", body), "");
+    EXPECT_EQ(HttpGet("quotes.test:8123", "/list=sh600000", net, body), "");
     EXPECT_EQ(body, "from named proxy");
     ASSERT_EQ(named.Requests().size(), 1u);
     EXPECT_EQ(named.Requests()[0].target, "http://quotes.test:8123/list=sh600000");
@@ -108,9 +103,9 @@ TEST_F(HttpGetWinTest, NamedProxyGetsTheAbsoluteAddress) {
 
     // Local names bypass it: this machine, and a name without a dot (which does not resolve here).
     LocalHttpServer origin(200, "local");
-    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", body), "");
+    EXPECT_EQ(HttpGet(origin.HostPort(), "/x", net, body), "");
     EXPECT_EQ(body, "local");
-    EXPECT_EQ(HttpGet("tickora-intranet-host", "/x", body), U("网络连接失败"));
+    EXPECT_EQ(HttpGet("tickora-intranet-host", "/x", net, body), U("网络连接失败"));
     EXPECT_EQ(origin.Requests().size(), 1u);
     EXPECT_EQ(named.Requests().size(), 1u);
 }
@@ -118,11 +113,11 @@ TEST_F(HttpGetWinTest, NamedProxyGetsTheAbsoluteAddress) {
 TEST_F(HttpGetWinTest, ProxyCredentialsAnswerTheProxysChallenge) {
     LocalForwardProxy named("authorised", /*requireAuth=*/true);
     UseNamedProxy(named);
-    S().SetProxyUser("alice");
-    S().SetProxyPassword("pa:ss word");
+    net.proxyUser = "alice";
+    net.proxyPassword = "pa:ss word";
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), "");
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), "");
     EXPECT_EQ(body, "authorised");
     EXPECT_EQ(promptCalls, 0);
     const auto seen = named.Requests();
@@ -135,11 +130,11 @@ TEST_F(HttpGetWinTest, ProxyCredentialsAnswerTheProxysChallenge) {
 TEST_F(HttpGetWinTest, ProxyAuthenticationNotCompletedEndsTheRequest) {
     LocalForwardProxy named("authorised", /*requireAuth=*/true);
     UseNamedProxy(named);
-    S().SetProxyUser("alice");
-    S().SetProxyPassword(""); // a user without a password gives no credentials
+    net.proxyUser = "alice";
+    net.proxyPassword = ""; // a user without a password gives no credentials
 
     wxString body = "stale";
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), U("无法连接网络"));
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), U("无法连接网络"));
     EXPECT_EQ(body, "");
     EXPECT_EQ(promptCalls, 1);
     ASSERT_EQ(named.Requests().size(), 1u); // no second send
@@ -152,7 +147,7 @@ TEST_F(HttpGetWinTest, ProxyAuthenticationCompletedSendsOnceMore) {
     SetProxyAuthPrompt(&PromptAnswered);
 
     wxString body;
-    EXPECT_EQ(HttpGet("quotes.test", "/q", body), "");
+    EXPECT_EQ(HttpGet("quotes.test", "/q", net, body), "");
     EXPECT_EQ(body, "authorised");
     EXPECT_EQ(promptCalls, 1);
     const auto seen = named.Requests();
@@ -178,32 +173,32 @@ TEST_F(HttpGetWinTest, StatusAndBodyRules) {
         {404, "text then <HTML> late", "网络连接失败", ""},
         {200, "<htm> and html> apart", "", "<htm> and html> apart"},
     };
-    S().SetDirectCall(true);
+    net.directCall = true;
     for (const auto& c : cases) {
         LocalHttpServer server(c.status, c.answer);
         wxString body = "stale";
-        EXPECT_EQ(HttpGet(server.HostPort(), "/", body), U(c.result)) << c.status << " " << c.answer;
+        EXPECT_EQ(HttpGet(server.HostPort(), "/", net, body), U(c.result)) << c.status << " " << c.answer;
         EXPECT_EQ(body, U(c.body)) << c.status << " " << c.answer;
     }
 }
 
 TEST_F(HttpGetWinTest, ConnectionFailures) {
     RefusingPort refused;
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(refused.HostPort(), "/", body), U("网络连接失败"));
+    EXPECT_EQ(HttpGet(refused.HostPort(), "/", net, body), U("网络连接失败"));
     EXPECT_EQ(body, "");
     for (const char* host :
          {"", "bad host", "user@quotes.test", "quotes.test/x", "quotes.test:99999", "quotes.test:", "[::1"})
-        EXPECT_EQ(HttpGet(host, "/", body), U("无法连接服务器")) << host;
-    EXPECT_EQ(HttpGet(refused.HostPort(), "/a\r\nX-Injected: 1", body), U("无法发送网络请求"));
+        EXPECT_EQ(HttpGet(host, "/", net, body), U("无法连接服务器")) << host;
+    EXPECT_EQ(HttpGet(refused.HostPort(), "/a\r\nX-Injected: 1", net, body), U("无法发送网络请求"));
 }
 
 TEST_F(HttpGetWinTest, CallerLimitEndsASilentRequest) {
     LocalHttpServer silent([](const LocalRequest&) { return std::nullopt; });
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body = "stale";
-    EXPECT_EQ(HttpGet(silent.HostPort(), "/", body, 500), U("网络连接失败"));
+    EXPECT_EQ(HttpGet(silent.HostPort(), "/", net, body, 500), U("网络连接失败"));
     EXPECT_EQ(body, "");
     EXPECT_EQ(silent.Requests().size(), 1u);
 }
@@ -212,11 +207,11 @@ TEST_F(HttpGetWinTest, BodyIsDecodedFromGbkAndSinaGetsItsReferer) {
     LocalHttpServer sina(200, "var hq_str_sh600000=\"\xC6\xD6\xB7\xA2\xD2\xF8\xD0\xD0,10.5\";\nbad\x80here");
     LocalHttpServer other(200, "o");
     env.Set("TICKORA_SINA_HOST", sina.HostPort());
-    S().SetDirectCall(true);
+    net.directCall = true;
     wxString body;
-    EXPECT_EQ(HttpGet(SinaQuoteHost(), "/rn=1&list=sh600000", body), "");
+    EXPECT_EQ(HttpGet(SinaQuoteHost(), "/rn=1&list=sh600000", net, body), "");
     EXPECT_EQ(body, U("var hq_str_sh600000=\"浦发银行,10.5\";\nbad\xEF\xBF\xBDhere"));
-    EXPECT_EQ(HttpGet(other.HostPort(), "/", body), "");
+    EXPECT_EQ(HttpGet(other.HostPort(), "/", net, body), "");
     ASSERT_EQ(sina.Requests().size(), 1u);
     ASSERT_EQ(other.Requests().size(), 1u);
     EXPECT_EQ(sina.Requests()[0].Header("Referer"), "https://finance.sina.com.cn/");
@@ -227,9 +222,9 @@ TEST_F(HttpGetWinTest, AnswerBeyondTheSizeLimitFails) {
     // 64 MiB is the limit; one byte more is refused.
     const std::string big(64u * 1024 * 1024 + 1, 'x');
     LocalHttpServer server([&big](const LocalRequest&) { return HttpResponse(200, big); });
-    S().SetDirectCall(true);
+    net.directCall = true;
     std::string bytes = "stale";
-    EXPECT_EQ(HttpGetBytes(server.HostPort(), "/", bytes), U("网络连接失败"));
+    EXPECT_EQ(HttpGetBytes(server.HostPort(), "/", net, bytes), U("网络连接失败"));
     EXPECT_EQ(bytes, "");
 }
 
@@ -284,12 +279,12 @@ TEST_F(HttpGetWinTest, SystemConfigurationIsTheUsersProxySetting) {
         {false, true, "named", "from system proxy"}, // the system's configuration wins over the named one
     };
     for (const auto& c : cases) {
-        S().SetDirectCall(c.directCall);
-        S().SetAutoProxy(c.autoProxy);
-        S().SetProxyServer("127.0.0.1");
-        S().SetProxyPort(std::string(c.port) == "named" ? wxString::Format("%d", named.Port()) : wxString());
+        net.directCall = c.directCall;
+        net.autoProxy = c.autoProxy;
+        net.proxyServer = "127.0.0.1";
+        net.proxyPort = std::string(c.port) == "named" ? std::to_string(named.Port()) : std::string();
         wxString body;
-        EXPECT_EQ(HttpGet("quotes.test:8123", "/q", body), "") << c.body;
+        EXPECT_EQ(HttpGet("quotes.test:8123", "/q", net, body), "") << c.body;
         EXPECT_EQ(body, c.body);
     }
     EXPECT_EQ(system.Requests().size(), 3u);

@@ -5,7 +5,6 @@
 
 #include "market/http_get.h"
 #include "market/http_get_win.h"
-#include "store/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,13 @@
 #include <thread>
 
 namespace {
+
+// Straight to the simulator, whatever the machine's proxy configuration.
+HttpNetworkOptions Direct() {
+    HttpNetworkOptions o;
+    o.directCall = true;
+    return o;
+}
 
 wxString U(const char* utf8) {
     return wxString::FromUTF8(utf8);
@@ -77,7 +83,7 @@ public:
     std::string Host() const { return "127.0.0.1:" + port_; }
     void SetFault(const std::string& mode) {
         wxString body;
-        HttpGet(Host(), "/_control/fault?mode=" + mode, body);
+        HttpGet(Host(), "/_control/fault?mode=" + mode, Direct(), body);
     }
 
 private:
@@ -96,15 +102,13 @@ TEST(MarketSimWin, QuotesAndFaultsThroughWinInet) {
     TempFolder folder;
     if (UnixPath(folder.Path()).empty())
         GTEST_SKIP() << "not under Wine: a Linux simulator cannot be started from here";
-    Settings::Install(std::make_unique<Settings>(folder.File("Tickora.ini")));
-    Settings::Instance().SetDirectCall(true);
     const ProxyAuthPrompt previous = SetProxyAuthPrompt(&PromptCancelled);
     {
         MarketSimWin sim(program, folder);
         ASSERT_TRUE(sim.Ok());
 
         wxString body;
-        EXPECT_EQ(HttpGet(sim.Host(), "/rn=1&list=sh600000,sz000001", body), "");
+        EXPECT_EQ(HttpGet(sim.Host(), "/rn=1&list=sh600000,sz000001", Direct(), body), "");
         EXPECT_NE(body.Find(U("var hq_str_sh600000=\"浦发银行,")), wxNOT_FOUND) << body;
         EXPECT_NE(body.Find("var hq_str_sz000001=\""), wxNOT_FOUND) << body;
 
@@ -117,16 +121,15 @@ TEST(MarketSimWin, QuotesAndFaultsThroughWinInet) {
         };
         for (const auto& c : cases) {
             sim.SetFault(c.fault);
-            EXPECT_EQ(HttpGet(sim.Host(), "/rn=2&list=sh600000", body), U(c.result)) << c.fault;
+            EXPECT_EQ(HttpGet(sim.Host(), "/rn=2&list=sh600000", Direct(), body), U(c.result)) << c.fault;
             EXPECT_EQ(body.empty(), *c.result != '\0') << c.fault;
         }
         // An answer that never comes ends at the caller's limit.
         sim.SetFault("hang");
-        EXPECT_EQ(HttpGet(sim.Host(), "/rn=3&list=sh600000", body, 500), U("网络连接失败"));
+        EXPECT_EQ(HttpGet(sim.Host(), "/rn=3&list=sh600000", Direct(), body, 500), U("网络连接失败"));
         sim.SetFault("none");
     }
     SetProxyAuthPrompt(previous);
-    Settings::Destroy();
 }
 
 } // namespace

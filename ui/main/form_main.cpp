@@ -10,6 +10,7 @@
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/edge_dock.h"
+#include "ui/logic/market_settings.h"
 #include "ui/logic/refresh_rule.h"
 #include "ui/logic/ui_texts.h"
 #include "ui/main/default_layout.h"
@@ -138,7 +139,7 @@ void FormMain::StartRefresh(bool forced) {
     if (!IsRefreshDue(in))
         return;
 
-    auto* thread = new RefreshThread(this, &worker_);
+    auto* thread = new RefreshThread(this, &worker_, MakeRefreshRequest(s));
     if (thread->Create() != wxTHREAD_NO_ERROR) {
         m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能创建刷新线程"));
         delete thread;
@@ -212,7 +213,10 @@ void FormMain::OnCostChanged(wxCommandEvent& event) {
     event.Skip();
 }
 
-void FormMain::OnQuotesRefreshed(wxThreadEvent&) {
+void FormMain::OnQuotesRefreshed(wxThreadEvent& event) {
+    // The watch list follows the codes a whole answer named, unless the user changed the list
+    // while the refresh was out; then the rows show what the store holds.
+    FollowAnsweredCodes(Settings::Instance(), event.GetPayload<RefreshAnswer>());
     UpdateQuoteList();
 }
 
