@@ -28,8 +28,7 @@ void FormAbout::OnInitDialog(wxInitDialogEvent& event) {
 }
 
 void FormAbout::OnCloseClick(wxCommandEvent&) {
-    SetReturnCode(0);
-    EndDialog(0);
+    Finish(0);
 }
 
 void FormAbout::OnSiteLinkClick(wxHyperlinkEvent& event) {

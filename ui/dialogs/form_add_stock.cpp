@@ -3,7 +3,6 @@
 #include "base/ui_text.h"
 #include "market/search_thread.h"
 #include "store/settings.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/logic/add_stock_rules.h"
 #include "ui/logic/ui_texts.h"
@@ -111,7 +110,7 @@ void FormAddStock::OnAddSelectedClick(wxCommandEvent&) {
             codes.push_back(
                 StockCodeOfRow(m_resultList->GetItemText(row, 0), m_resultList->GetItemText(row, 1)));
         const bool added = Settings::Instance().AddStocks(codes);
-        EndDialogWith(this, added ? 1 : 0);
+        Finish(added ? 1 : 0);
     } catch (...) {
         ShowUnexpectedError();
     }
@@ -127,7 +126,7 @@ void FormAddStock::OnManualAddClick(wxCommandEvent&) {
     }
     const bool added =
         Settings::Instance().AddStocks({ManualStockCode(code, m_marketChoice->GetSelection())});
-    EndDialogWith(this, added ? 1 : 0);
+    Finish(added ? 1 : 0);
 }
 
 void FormAddStock::OnCodeTextChanged(wxCommandEvent& event) {
@@ -136,7 +135,7 @@ void FormAddStock::OnCodeTextChanged(wxCommandEvent& event) {
 }
 
 void FormAddStock::OnCancelClick(wxCommandEvent&) {
-    EndDialogWith(this, 0);
+    Finish(0);
 }
 
 void FormAddStock::ShowUnexpectedError() {

@@ -4,7 +4,6 @@
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/common/app_events.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/quote_lookup.h"
@@ -29,7 +28,7 @@ FormCost::FormCost(wxWindow* parent, const StockCode& code) : FrameCost(parent),
 void FormCost::OnInitDialog(wxInitDialogEvent&) {
     const auto quote = FindQuote(QuoteStore::Instance().GetQuotes(), code_);
     if (!quote) {
-        EndDialogSoon(this);
+        FinishSoon();
         return;
     }
     m_stockInfo->Fill(*quote);
@@ -47,7 +46,7 @@ void FormCost::OnSetCostClick(wxCommandEvent&) {
         return;
     }
     PostCostChanged();
-    EndDialogWith(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void FormCost::OnDeleteCostClick(wxCommandEvent&) {
@@ -65,11 +64,11 @@ void FormCost::OnDeleteCostClick(wxCommandEvent&) {
     }
     settings.SetCost(code_, wxString());
     PostCostChanged();
-    EndDialogWith(this, wxID_OK);
+    Finish(wxID_OK);
 }
 
 void FormCost::OnCloseClick(wxCommandEvent&) {
-    EndDialogWith(this, wxID_CANCEL);
+    Finish(wxID_CANCEL);
 }
 
 void FormCost::PostCostChanged() {

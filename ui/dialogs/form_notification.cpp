@@ -5,7 +5,6 @@
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/common/price_colour.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
@@ -34,7 +33,7 @@ void FormNotification::OnInitDialog(wxInitDialogEvent&) {
         // Told once the dialog is up; the dialog then ends without storing anything.
         CallAfter([this] {
             wxMessageBox(T("有错误发生,暂退出预警设置"), "Tickora", wxOK | wxICON_INFORMATION, this);
-            EndDialogWith(this, 0);
+            Finish(0);
         });
         return;
     }
@@ -106,9 +105,9 @@ void FormNotification::OnApplyClick(wxCommandEvent&) {
 
 void FormNotification::OnOkClick(wxCommandEvent& event) {
     OnApplyClick(event);
-    EndDialogWith(this, 1);
+    Finish(1);
 }
 
 void FormNotification::OnCancelClick(wxCommandEvent&) {
-    EndDialogWith(this, 0);
+    Finish(0);
 }

@@ -19,7 +19,7 @@ const int kFeedbackWidth = 260;
 
 FrameAbout::FrameAbout(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     m_logoBitmap = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(32, 32));
     m_nameText = new wxStaticText(this, wxID_ANY, "Tickora");
     wxFont nameFont = m_nameText->GetFont();

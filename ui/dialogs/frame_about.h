@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
+
 #include <wx/hyperlink.h>
 
 class wxButton;
@@ -9,7 +10,7 @@ class wxStaticText;
 
 // Layout of the About dialog: logo and name, version, the maker's links, the latest version,
 // the feedback address and "关闭". One virtual handler per event, each letting it continue.
-class FrameAbout : public wxDialog {
+class FrameAbout : public FrameDialog {
 public:
     FrameAbout(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                long style = wxDEFAULT_DIALOG_STYLE);

@@ -2,7 +2,6 @@
 
 #include "base/ui_text.h"
 #include "platform/text_entry.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/logic/ui_texts.h"
 
@@ -18,7 +17,7 @@
 
 FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                              const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_notebook = new wxNotebook(this, wxID_ANY);
 
@@ -30,19 +29,14 @@ FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& ti
     m_searchBox->ShowSearchButton(true);
     m_searchBox->ShowCancelButton(false);
     MakeMagnifierSearch(m_searchBox);
-    searchSizer->Add(m_searchBox, 0, wxALL | wxEXPAND, 5);
+    searchSizer->Add(m_searchBox, 0, wxALL | wxEXPAND, kPadding);
     m_resultLabel = new wxStaticText(m_searchPage, wxID_ANY, "Search Result");
-    searchSizer->Add(m_resultLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
+    searchSizer->Add(m_resultLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, kPadding);
     m_resultList = new wxListCtrl(m_searchPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
-    searchSizer->Add(m_resultList, 1, wxALL | wxEXPAND, 5);
-    auto* searchButtons = new wxBoxSizer(wxHORIZONTAL);
-    searchButtons->AddStretchSpacer();
+    searchSizer->Add(m_resultList, 1, wxALL | wxEXPAND, kPadding);
     m_addSelectedButton = new wxButton(m_searchPage, wxID_ANY, T(kOkText));
-    searchButtons->Add(m_addSelectedButton, 0, wxALL, 5);
     m_searchCancelButton = new wxButton(m_searchPage, wxID_ANY, T(kCancelText));
-    searchButtons->Add(m_searchCancelButton, 0, wxALL, 5);
-    searchButtons->AddStretchSpacer();
-    searchSizer->Add(searchButtons, 0, wxEXPAND);
+    searchSizer->Add(CentredButtonRow({m_addSelectedButton, m_searchCancelButton}), 0, wxEXPAND);
     m_searchPage->SetSizer(searchSizer);
     m_notebook->AddPage(m_searchPage, T("搜索添加"), true);
 
@@ -53,36 +47,31 @@ FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& ti
     group->SetMinSize(wxSize(-1, 100));
     wxStaticBox* box = group->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
-    grid->Add(new wxStaticText(box, wxID_ANY, T("股票代码:")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("股票代码:")), 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     m_codeText = new NumberTextCtrl(box, wxSize(120, -1), wxTE_PROCESS_ENTER);
-    grid->Add(m_codeText, 0, wxALL, 5);
-    grid->Add(new wxStaticText(box, wxID_ANY, T("所属市场")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(m_codeText, 0, wxALL, kPadding);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("所属市场")), 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     const wxString markets[] = {T("上海证券交易所"), T("深证证券交易所")};
     m_marketChoice = new wxChoice(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, markets);
     // 120 pixels wide, or wider where the theme needs more to show a whole exchange name.
     m_marketChoice->SetMinSize(wxSize(std::max(120, m_marketChoice->GetBestSize().x), -1));
     m_marketChoice->SetSelection(0);
-    grid->Add(m_marketChoice, 0, wxALL, 5);
+    grid->Add(m_marketChoice, 0, wxALL, kPadding);
     group->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-    manualSizer->Add(group, 0, wxALL | wxEXPAND, 5);
+    manualSizer->Add(group, 0, wxALL | wxEXPAND, kPadding);
     m_errorLabel = new wxStaticText(m_manualPage, wxID_ANY, "Error Message");
     m_errorLabel->SetForegroundColour(wxColour(255, 0, 0));
-    manualSizer->Add(m_errorLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+    manualSizer->Add(m_errorLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, 2 * kPadding);
     manualSizer->AddStretchSpacer();
-    auto* manualButtons = new wxBoxSizer(wxHORIZONTAL);
-    manualButtons->AddStretchSpacer();
     m_manualAddButton = new wxButton(m_manualPage, wxID_ANY, T(kOkText));
-    manualButtons->Add(m_manualAddButton, 0, wxALL, 5);
     m_manualCancelButton = new wxButton(m_manualPage, wxID_ANY, T(kCancelText));
-    manualButtons->Add(m_manualCancelButton, 0, wxALL, 5);
-    manualButtons->AddStretchSpacer();
-    manualSizer->Add(manualButtons, 0, wxEXPAND);
+    manualSizer->Add(CentredButtonRow({m_manualAddButton, m_manualCancelButton}), 0, wxEXPAND);
     m_manualPage->SetSizer(manualSizer);
     m_notebook->AddPage(m_manualPage, T("手动添加"), false);
 
     sizer->Add(m_notebook, 1, wxEXPAND);
     SetSizer(sizer);
-    GrowToFit(this);
+    GrowToFit();
     Layout();
     Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 

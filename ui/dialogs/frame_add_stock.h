@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
+
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 
@@ -12,7 +13,7 @@ class wxStaticText;
 
 // Layout of the add-stock dialog: a "搜索添加" page (search box, result label and list) and a
 // "手动添加" page (six-digit code and market). One virtual handler per event, each letting it go on.
-class FrameAddStock : public wxDialog {
+class FrameAddStock : public FrameDialog {
 public:
     FrameAddStock(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = wxEmptyString,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),

@@ -1,7 +1,6 @@
 #include "ui/dialogs/frame_cost.h"
 
 #include "base/ui_text.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/ui_texts.h"
@@ -14,7 +13,7 @@
 
 FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_stockInfo = new StockInfoGroup(this);
     sizer->Add(m_stockInfo, 0, wxEXPAND);
@@ -23,27 +22,21 @@ FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, con
     auto* costGroup = new wxStaticBoxSizer(wxHORIZONTAL, costPanel, T("成本"));
     wxStaticBox* box = costGroup->GetStaticBox();
     costGroup->Add(new wxStaticText(box, wxID_ANY, T("设置买入成本: ")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                   5);
+                   kPadding);
     m_costText = new NumberTextCtrl(box, wxSize(100, -1));
-    costGroup->Add(m_costText, 0, wxALL, 5);
+    costGroup->Add(m_costText, 0, wxALL, kPadding);
     auto* costSizer = new wxBoxSizer(wxVERTICAL);
     costSizer->Add(costGroup, 1, wxEXPAND);
     costPanel->SetSizer(costSizer);
     sizer->Add(costPanel, 0, wxEXPAND);
 
     sizer->AddStretchSpacer();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
     m_deleteCostButton = new wxButton(this, wxID_ANY, T("删除成本"));
-    buttons->Add(m_deleteCostButton, 0, wxALL, 5);
     m_setCostButton = new wxButton(this, wxID_ANY, T("设置成本"));
-    buttons->Add(m_setCostButton, 0, wxALL, 5);
     m_closeButton = new wxButton(this, wxID_ANY, T(kCloseText));
-    buttons->Add(m_closeButton, 0, wxALL, 5);
-    buttons->AddStretchSpacer();
-    sizer->Add(buttons, 0, wxEXPAND);
+    sizer->Add(CentredButtonRow({m_deleteCostButton, m_setCostButton, m_closeButton}), 0, wxEXPAND);
     SetSizer(sizer);
-    GrowToFit(this);
+    GrowToFit();
     Layout();
     CentreOnParent(wxBOTH);
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/ui_text.h"
-
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
 
 class NumberTextCtrl;
 class StockInfoGroup;
@@ -10,7 +9,7 @@ class wxButton;
 
 // Layout of the cost dialog: the stock's quote summary, the cost field and the three buttons.
 // One virtual handler per event, each letting it go on.
-class FrameCost : public wxDialog {
+class FrameCost : public FrameDialog {
 public:
     FrameCost(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("股票成本"),
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(370, 230),

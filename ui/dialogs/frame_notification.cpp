@@ -2,7 +2,6 @@
 
 #include "base/ui_text.h"
 #include "ui/dialogs/bell_icon.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/ui_texts.h"
@@ -24,7 +23,7 @@ const char* const kUnits[FrameNotification::kRows] = {"元", "元", "元", "%", 
 
 FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxString& title,
                                      const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     SetIcon(BellIcon());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_stockInfo = new StockInfoGroup(this);
@@ -45,10 +44,11 @@ FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxSt
     auto addRow = [this](wxPanel* page, int index) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         m_checks[index] = new wxCheckBox(page, wxID_ANY, T(kLabels[index]));
-        row->Add(m_checks[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        row->Add(m_checks[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
         m_values[index] = new NumberTextCtrl(page);
-        row->Add(m_values[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        row->Add(new wxStaticText(page, wxID_ANY, T(kUnits[index])), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        row->Add(m_values[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
+        row->Add(new wxStaticText(page, wxID_ANY, T(kUnits[index])), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                 kPadding);
         page->GetSizer()->Add(row, 0, wxALIGN_CENTER_HORIZONTAL);
     };
     wxPanel* pricePage = addPage("价格预警");
@@ -60,35 +60,29 @@ FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxSt
     m_costPage = addPage("成本预警");
     auto* costRow = new wxBoxSizer(wxHORIZONTAL);
     costRow->Add(new wxStaticText(m_costPage, wxID_ANY, T(kCostLabel)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                 5);
+                 kPadding);
     m_costInfo = new wxStaticText(m_costPage, wxID_ANY, "CostInfo");
-    costRow->Add(m_costInfo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    costRow->Add(m_costInfo, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     costRow->Add(new wxStaticText(m_costPage, wxID_ANY, wxEmptyString), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                 5);
+                 kPadding);
     m_costSetupButton = new wxButton(m_costPage, wxID_ANY, T("成本设置"));
-    costRow->Add(m_costSetupButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    costRow->Add(m_costSetupButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     m_costPage->GetSizer()->Add(costRow, 0, wxALIGN_CENTER_HORIZONTAL);
     for (int i = 5; i < 7; ++i)
         addRow(m_costPage, i);
     for (wxPanel* page : {pricePage, changePage, m_costPage})
         page->GetSizer()->AddStretchSpacer();
     m_notebook->SetSelection(0);
-    bookSizer->Add(m_notebook, 1, wxALL | wxEXPAND, 5);
+    bookSizer->Add(m_notebook, 1, wxALL | wxEXPAND, kPadding);
     bookPanel->SetSizer(bookSizer);
     sizer->Add(bookPanel, 1, wxEXPAND);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
     m_applyButton = new wxButton(this, wxID_ANY, T("应用"));
-    buttons->Add(m_applyButton, 0, wxALL, 5);
     m_okButton = new wxButton(this, wxID_ANY, T(kOkText));
-    buttons->Add(m_okButton, 0, wxALL, 5);
     m_cancelButton = new wxButton(this, wxID_ANY, T(kCancelText));
-    buttons->Add(m_cancelButton, 0, wxALL, 5);
-    buttons->AddStretchSpacer();
-    sizer->Add(buttons, 0, wxEXPAND);
+    sizer->Add(CentredButtonRow({m_applyButton, m_okButton, m_cancelButton}), 0, wxEXPAND);
     SetSizer(sizer);
-    GrowToFit(this);
+    GrowToFit();
     Layout();
     CentreOnParent(wxBOTH);
 

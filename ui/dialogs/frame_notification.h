@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/ui_text.h"
-
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
 
 class NumberTextCtrl;
 class StockInfoGroup;
@@ -15,7 +14,7 @@ class wxStaticText;
 // Layout of the alert settings dialog: the stock's quote summary, three pages of conditions
 // ("价格预警", "涨幅预警", "成本预警") and the 应用/确定/取消 row. One virtual handler per event,
 // each letting it go on.
-class FrameNotification : public wxDialog {
+class FrameNotification : public FrameDialog {
 public:
     FrameNotification(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("股票预警"),
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 350),

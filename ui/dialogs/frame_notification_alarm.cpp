@@ -1,7 +1,6 @@
 #include "ui/dialogs/frame_notification_alarm.h"
 
 #include "base/ui_text.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/stock_info_group.h"
 
 #include <wx/button.h>
@@ -13,7 +12,7 @@
 
 FrameNotificationAlarm::FrameNotificationAlarm(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_stockInfo = new StockInfoGroup(this);
     sizer->Add(m_stockInfo, 0, wxEXPAND);
@@ -23,12 +22,12 @@ FrameNotificationAlarm::FrameNotificationAlarm(wxWindow* parent, wxWindowID id, 
     wxStaticBox* box = group->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(box, wxID_ANY, T("触发时间: ")), 0, wxALL, 5);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("触发时间: ")), 0, wxALL, kPadding);
     m_triggerTime = new wxStaticText(box, wxID_ANY, wxEmptyString);
-    grid->Add(m_triggerTime, 0, wxALL | wxEXPAND, 5);
-    grid->Add(new wxStaticText(box, wxID_ANY, T("触发条件: ")), 0, wxALL, 5);
+    grid->Add(m_triggerTime, 0, wxALL | wxEXPAND, kPadding);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("触发条件: ")), 0, wxALL, kPadding);
     m_conditionText = new wxStaticText(box, wxID_ANY, wxEmptyString);
-    grid->Add(m_conditionText, 0, wxALL | wxEXPAND, 5);
+    grid->Add(m_conditionText, 0, wxALL | wxEXPAND, kPadding);
     group->Add(grid, 1, wxEXPAND);
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     panelSizer->Add(group, 1, wxEXPAND);
@@ -38,20 +37,22 @@ FrameNotificationAlarm::FrameNotificationAlarm(wxWindow* parent, wxWindowID id, 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
     m_dismissButton = new wxButton(this, wxID_ANY, T("不再提醒"));
-    row->Add(m_dismissButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    row->Add(m_dismissButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     m_notTodayButton = new wxButton(this, wxID_ANY, T("今天不再提醒"));
-    row->Add(m_notTodayButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    row->Add(new wxStaticText(this, wxID_ANY, wxEmptyString), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    row->Add(m_notTodayButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
+    row->Add(new wxStaticText(this, wxID_ANY, wxEmptyString), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
+             2 * kPadding);
     m_minutes = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, 0, 40000, 5);
     row->Add(m_minutes, 0, wxALIGN_CENTER_VERTICAL);
-    row->Add(new wxStaticText(this, wxID_ANY, T("分钟之后")), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    row->Add(new wxStaticText(this, wxID_ANY, T("分钟之后")), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
+             2 * kPadding);
     m_remindLaterButton = new wxButton(this, wxID_ANY, T("提醒"));
-    row->Add(m_remindLaterButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    row->Add(m_remindLaterButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
     row->AddStretchSpacer();
-    sizer->Add(row, 0, wxEXPAND | wxBOTTOM, 5);
+    sizer->Add(row, 0, wxEXPAND | wxBOTTOM, kPadding);
     SetSizer(sizer);
-    GrowToFit(this);
+    GrowToFit();
     Layout();
 
     Bind(wxEVT_INIT_DIALOG, &FrameNotificationAlarm::OnInitDialog, this);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/ui_text.h"
-
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
 
 class StockInfoGroup;
 class wxButton;
@@ -11,7 +10,7 @@ class wxStaticText;
 
 // Layout of the alarm popup: the stock's quote summary, when and why the alert fired, and the
 // 不再提醒 / 今天不再提醒 / [N] 分钟之后 提醒 row. One virtual handler per event, each letting it go on.
-class FrameNotificationAlarm : public wxDialog {
+class FrameNotificationAlarm : public FrameDialog {
 public:
     FrameNotificationAlarm(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = T("预警触发"),
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 280),
