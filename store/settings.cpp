@@ -75,9 +75,14 @@ Settings::Settings(const std::string& iniPath) : ini_(iniPath) {
 #undef TICKORA_LOAD_TEXT
     alerts_ = ParseAlertRecords(ReadText("Stock", "Notification", ""));
     costs_ = ParseCosts(ReadText("Stock", "Cost", ""));
-    const wxString stored = ReadText("Network", "ProxyPassword", "");
     // A value that does not open is a password stored in clear by hand.
-    m_ProxyPassword = UnprotectSecret(stored).value_or(stored);
+#define TICKORA_LOAD_SECRET(section, key, def)                                                               \
+    {                                                                                                        \
+        const wxString stored = ReadText(#section, #key, def);                                               \
+        m_##key = UnprotectSecret(stored).value_or(stored);                                                  \
+    }
+    TICKORA_SECRET_KEYS(TICKORA_LOAD_SECRET)
+#undef TICKORA_LOAD_SECRET
 }
 
 void Settings::WriteLocked(const char* section, const char* key, const wxString& value) {

@@ -180,3 +180,41 @@ private:
     CostMap costs_;
     std::vector<AlertRecord> alerts_;
 };
+
+// One key of the table as a value: its default and its accessors. Code that treats many settings
+// alike (the options dialog) takes each default from here, so that it lives in the table alone.
+template <typename T, typename Param, typename Default> struct SettingsKey {
+    Default def;
+    T (Settings::*get)() const;
+    void (Settings::*set)(Param);
+};
+using IntSettingsKey = SettingsKey<int, int, int>;
+using BoolSettingsKey = SettingsKey<bool, bool, bool>;
+using TextSettingsKey = SettingsKey<wxString, const wxString&, const char*>;
+
+inline int DefaultOf(const IntSettingsKey& key) {
+    return key.def;
+}
+inline bool DefaultOf(const BoolSettingsKey& key) {
+    return key.def;
+}
+inline wxString DefaultOf(const TextSettingsKey& key) {
+    return wxString::FromUTF8(key.def);
+}
+
+// SettingsKeys::Frequency and so on, for every key that has a setter.
+namespace SettingsKeys {
+#define TICKORA_KEY_INT(section, key, def)                                                                   \
+    inline constexpr IntSettingsKey key{def, &Settings::Get##key, &Settings::Set##key};
+#define TICKORA_KEY_BOOL(section, key, def)                                                                  \
+    inline constexpr BoolSettingsKey key{def, &Settings::Get##key, &Settings::Set##key};
+#define TICKORA_KEY_TEXT(section, key, def)                                                                  \
+    inline constexpr TextSettingsKey key{def, &Settings::Get##key, &Settings::Set##key};
+TICKORA_INT_KEYS(TICKORA_KEY_INT)
+TICKORA_BOOL_KEYS(TICKORA_KEY_BOOL)
+TICKORA_TEXT_KEYS(TICKORA_KEY_TEXT)
+TICKORA_SECRET_KEYS(TICKORA_KEY_TEXT)
+#undef TICKORA_KEY_INT
+#undef TICKORA_KEY_BOOL
+#undef TICKORA_KEY_TEXT
+} // namespace SettingsKeys

@@ -42,6 +42,9 @@
     X(Network, ProxyPort, "")                                                                                \
     X(Network, ProxyUser, "")
 
+// Kept in clear in memory and stored protected for the current user (secret box).
+#define TICKORA_SECRET_KEYS(X) X(Network, ProxyPassword, "")
+
 // Written only by the layout savers, never by a setter.
 #define TICKORA_MAIN_LAYOUT_KEYS(X)                                                                          \
     X(UI, Height, 500)                                                                                       \

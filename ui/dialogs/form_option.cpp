@@ -4,8 +4,6 @@
 #include "store/settings.h"
 #include "ui/common/app_events.h"
 #include "ui/common/app_icon.h"
-#include "ui/common/price_colour.h"
-#include "ui/dialogs/colour_setting.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/shortcut_text_ctrl.h"
 #include "ui/dialogs/time_text_ctrl.h"
@@ -54,6 +52,45 @@ FormOption::FormOption(wxWindow* parent, int page, const wxString& title, const 
     if (page >= 0 && static_cast<size_t>(page) < m_book->GetPageCount())
         m_book->SetSelection(static_cast<size_t>(page));
 
+    namespace K = SettingsKeys;
+    bindings_ = {
+        {m_dataSourceRadio, K::DataSource, DataSourceSelection},
+        {m_frequencySpin, K::Frequency},
+        {m_upColourPicker, K::UpColor},
+        {m_downColourPicker, K::DownColor},
+        {m_equalColourPicker, K::EqualColor},
+        {m_backgroundPicker, K::Background},
+        {m_transparencySlider, K::Transparent},
+        {m_weekendCheck, K::StopRefreshOnWeekend},
+        {m_autoDockCheck, K::AutoDock},
+        {m_enableAlarmCheck, K::EnableAlarm},
+        {m_directCallCheck, K::DirectCall},
+        {m_autoProxyCheck, K::AutoProxy},
+        {m_proxyServerText, K::ProxyServer},
+        {m_proxyPortText, K::ProxyPort},
+        {m_proxyUserText, K::ProxyUser},
+        {m_proxyPasswordText, K::ProxyPassword},
+        {m_autoRefreshCheck, K::AutoRefresh},
+        {m_showHeaderCheck, K::ShowHeader},
+        {m_showCodeCheck, K::ShowCode},
+        {m_showNameCheck, K::ShowName},
+        {m_showPriceCheck, K::ShowPrice},
+        {m_showPercCheck, K::ShowPerc},
+        {m_alwaysTopCheck, K::AlwaysTop},
+        {m_noBorderCheck, K::NoBorder},
+        // The setting follows the session entry: a failure leaves both as they were, silently.
+        {m_autoStartCheck, K::AutoStart, SetAutoRun},
+        {m_mFromTime, K::MFrom},
+        {m_mToTime, K::MTo},
+        {m_lFromTime, K::LFrom},
+        {m_lToTime, K::LTo},
+        {m_hideShortcut, K::Hide},
+        {m_moveUpShortcut, K::MoveUp},
+        {m_moveDownShortcut, K::MoveDown},
+        {m_addShortcut, K::Add},
+        {m_deleteShortcut, K::Delete},
+    };
+
     TimeTextCtrl* const fields[kTimeFields] = {m_mFromTime, m_mToTime, m_lFromTime, m_lToTime};
     wxSpinButton* const spins[kTimeFields] = {m_mFromSpin, m_mToSpin, m_lFromSpin, m_lToSpin};
     for (int i = 0; i < kTimeFields; ++i) {
@@ -87,51 +124,10 @@ void FormOption::OnInitDialog(wxInitDialogEvent& event) {
 
 void FormOption::LoadControls() {
     const Settings& s = Settings::Instance();
-    m_dataSourceRadio->SetSelection(DataSourceSelection(s.GetDataSource()));
-    m_frequencySpin->SetValue(
-        ClampToRange(s.GetFrequency(), m_frequencySpin->GetMin(), m_frequencySpin->GetMax()));
-
-    m_upColourPicker->SetColour(ColourFromSetting(s.GetUpColor()));
-    m_downColourPicker->SetColour(ColourFromSetting(s.GetDownColor()));
-    m_equalColourPicker->SetColour(ColourFromSetting(s.GetEqualColor()));
-    m_backgroundPicker->SetColour(ColourFromSetting(s.GetBackground()));
-
-    m_transparencySlider->SetValue(
-        ClampToRange(s.GetTransparent(), m_transparencySlider->GetMin(), m_transparencySlider->GetMax()));
-
-    m_weekendCheck->SetValue(s.GetStopRefreshOnWeekend());
-    m_autoDockCheck->SetValue(s.GetAutoDock());
-    m_enableAlarmCheck->SetValue(s.GetEnableAlarm());
-    m_autoRefreshCheck->SetValue(s.GetAutoRefresh());
-    m_alwaysTopCheck->SetValue(s.GetAlwaysTop());
-    m_autoStartCheck->SetValue(s.GetAutoStart());
-    m_noBorderCheck->SetValue(s.GetNoBorder());
-    m_showHeaderCheck->SetValue(s.GetShowHeader());
-    m_showCodeCheck->SetValue(s.GetShowCode());
-    m_showNameCheck->SetValue(s.GetShowName());
-    m_showPriceCheck->SetValue(s.GetShowPrice());
-    m_showPercCheck->SetValue(s.GetShowPerc());
-    m_directCallCheck->SetValue(s.GetDirectCall());
-    m_autoProxyCheck->SetValue(s.GetAutoProxy());
-
-    m_proxyServerText->ChangeValue(s.GetProxyServer());
-    m_proxyPortText->ChangeValue(s.GetProxyPort());
-    m_proxyUserText->ChangeValue(s.GetProxyUser());
-    m_proxyPasswordText->ChangeValue(s.GetProxyPassword());
-
+    for (const OptionBinding& binding : bindings_)
+        binding.Load(s);
     ApplyProxyEnabling();
     ApplyRefreshEnabling();
-
-    m_mFromTime->SetTime(s.MFromToday());
-    m_mToTime->SetTime(s.MToToday());
-    m_lFromTime->SetTime(s.LFromToday());
-    m_lToTime->SetTime(s.LToToday());
-
-    m_hideShortcut->SetShortcut(s.GetHide());
-    m_moveUpShortcut->SetShortcut(s.GetMoveUp());
-    m_moveDownShortcut->SetShortcut(s.GetMoveDown());
-    m_addShortcut->SetShortcut(s.GetAdd());
-    m_deleteShortcut->SetShortcut(s.GetDelete());
 }
 
 void FormOption::ApplyRefreshEnabling() {
@@ -190,72 +186,8 @@ void FormOption::OnTimeSpin(wxSpinEvent& event) {
 
 void FormOption::ApplySettings() {
     Settings& s = Settings::Instance();
-    if (const int source = m_dataSourceRadio->GetSelection(); source != s.GetDataSource())
-        s.SetDataSource(source);
-    if (const int frequency = m_frequencySpin->GetValue(); frequency != s.GetFrequency())
-        s.SetFrequency(frequency);
-
-    const std::pair<wxColourPickerCtrl*,
-                    std::pair<wxString (Settings::*)() const, void (Settings::*)(const wxString&)>>
-        colours[] = {{m_upColourPicker, {&Settings::GetUpColor, &Settings::SetUpColor}},
-                     {m_downColourPicker, {&Settings::GetDownColor, &Settings::SetDownColor}},
-                     {m_equalColourPicker, {&Settings::GetEqualColor, &Settings::SetEqualColor}},
-                     {m_backgroundPicker, {&Settings::GetBackground, &Settings::SetBackground}}};
-    for (const auto& [picker, accessors] : colours) {
-        const wxString text = ColourSettingText(picker->GetColour());
-        if (text != (s.*accessors.first)())
-            (s.*accessors.second)(text);
-    }
-
-    if (const int transparent = m_transparencySlider->GetValue(); transparent != s.GetTransparent())
-        s.SetTransparent(transparent);
-
-    using BoolKey = std::pair<bool (Settings::*)() const, void (Settings::*)(bool)>;
-    auto applyCheck = [&s](wxCheckBox* check, BoolKey key) {
-        if (check->GetValue() != (s.*key.first)())
-            (s.*key.second)(check->GetValue());
-    };
-    applyCheck(m_weekendCheck, {&Settings::GetStopRefreshOnWeekend, &Settings::SetStopRefreshOnWeekend});
-    applyCheck(m_autoDockCheck, {&Settings::GetAutoDock, &Settings::SetAutoDock});
-    applyCheck(m_enableAlarmCheck, {&Settings::GetEnableAlarm, &Settings::SetEnableAlarm});
-    applyCheck(m_directCallCheck, {&Settings::GetDirectCall, &Settings::SetDirectCall});
-    applyCheck(m_autoProxyCheck, {&Settings::GetAutoProxy, &Settings::SetAutoProxy});
-
-    using TextKey = std::pair<wxString (Settings::*)() const, void (Settings::*)(const wxString&)>;
-    auto applyText = [&s](const wxString& value, TextKey key) {
-        if (value != (s.*key.first)())
-            (s.*key.second)(value);
-    };
-    applyText(m_proxyServerText->GetValue(), {&Settings::GetProxyServer, &Settings::SetProxyServer});
-    applyText(m_proxyPortText->GetValue(), {&Settings::GetProxyPort, &Settings::SetProxyPort});
-    applyText(m_proxyUserText->GetValue(), {&Settings::GetProxyUser, &Settings::SetProxyUser});
-    applyText(m_proxyPasswordText->GetValue(), {&Settings::GetProxyPassword, &Settings::SetProxyPassword});
-
-    applyCheck(m_autoRefreshCheck, {&Settings::GetAutoRefresh, &Settings::SetAutoRefresh});
-    applyCheck(m_showHeaderCheck, {&Settings::GetShowHeader, &Settings::SetShowHeader});
-    applyCheck(m_showCodeCheck, {&Settings::GetShowCode, &Settings::SetShowCode});
-    applyCheck(m_showNameCheck, {&Settings::GetShowName, &Settings::SetShowName});
-    applyCheck(m_showPriceCheck, {&Settings::GetShowPrice, &Settings::SetShowPrice});
-    applyCheck(m_showPercCheck, {&Settings::GetShowPerc, &Settings::SetShowPerc});
-    applyCheck(m_alwaysTopCheck, {&Settings::GetAlwaysTop, &Settings::SetAlwaysTop});
-    applyCheck(m_noBorderCheck, {&Settings::GetNoBorder, &Settings::SetNoBorder});
-
-    // The setting follows the session entry: a failure leaves both as they were, silently.
-    if (const bool autoStart = m_autoStartCheck->GetValue();
-        autoStart != s.GetAutoStart() && SetAutoRun(autoStart))
-        s.SetAutoStart(autoStart);
-
-    applyText(m_mFromTime->GetValue(), {&Settings::GetMFrom, &Settings::SetMFrom});
-    applyText(m_mToTime->GetValue(), {&Settings::GetMTo, &Settings::SetMTo});
-    applyText(m_lFromTime->GetValue(), {&Settings::GetLFrom, &Settings::SetLFrom});
-    applyText(m_lToTime->GetValue(), {&Settings::GetLTo, &Settings::SetLTo});
-
-    applyText(m_hideShortcut->GetShortcut(), {&Settings::GetHide, &Settings::SetHide});
-    applyText(m_moveUpShortcut->GetShortcut(), {&Settings::GetMoveUp, &Settings::SetMoveUp});
-    applyText(m_moveDownShortcut->GetShortcut(), {&Settings::GetMoveDown, &Settings::SetMoveDown});
-    applyText(m_addShortcut->GetShortcut(), {&Settings::GetAdd, &Settings::SetAdd});
-    applyText(m_deleteShortcut->GetShortcut(), {&Settings::GetDelete, &Settings::SetDelete});
-
+    for (const OptionBinding& binding : bindings_)
+        binding.Apply(s);
     PostOptionsApplied();
 }
 
@@ -290,45 +222,14 @@ void FormOption::OnRestoreDefaultsClick(wxCommandEvent&) {
     RestoreDefaults();
 }
 
+// Every bound key back to its default, written whether or not it changes; the window geometry and
+// the stock data are left alone. The main window takes the transparency at once.
 void FormOption::RestoreDefaults() {
     Settings& s = Settings::Instance();
-    s.SetDataSource(0);
-    s.SetFrequency(10);
-    s.SetUpColor("red");
-    s.SetDownColor("blue");
-    s.SetEqualColor("black");
-    s.SetBackground("rgb(232, 234, 191)");
-    s.SetMFrom("09:20:00");
-    s.SetMTo("11:35:00");
-    s.SetLFrom("12:55:00");
-    s.SetLTo("15:05:00");
-    s.SetTransparent(220);
+    for (const OptionBinding& binding : bindings_)
+        binding.Restore(s);
     if (wxWindow* parent = GetParent())
-        parent->SetTransparent(220);
-    s.SetStopRefreshOnWeekend(true);
-    s.SetAutoDock(true);
-    s.SetEnableAlarm(true);
-    s.SetAutoRefresh(true);
-    s.SetAlwaysTop(true);
-    s.SetNoBorder(false);
-    s.SetDirectCall(false);
-    s.SetAutoProxy(true);
-    s.SetProxyServer("");
-    s.SetProxyPort("");
-    s.SetProxyUser("");
-    s.SetProxyPassword("");
-    s.SetShowHeader(true);
-    s.SetShowCode(true);
-    s.SetShowName(true);
-    s.SetShowPrice(true);
-    s.SetShowPerc(true);
-    s.SetAutoStart(false);
-    SetAutoRun(false);
-    s.SetHide("3,313");
-    s.SetMoveUp("3,315");
-    s.SetMoveDown("3,317");
-    s.SetAdd("3,322");
-    s.SetDelete("3,312");
+        parent->SetTransparent(static_cast<wxByte>(s.GetTransparent()));
     PostOptionsApplied();
     LoadControls();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ui/dialogs/frame_option.h"
+#include "ui/dialogs/option_binding.h"
+
+#include <vector>
 
 class wxSpinEvent;
 
@@ -46,6 +49,9 @@ private:
     void ShowHelp(const char* message);
     // Ends a modal run with the result; a dialog shown without a modal loop is hidden.
     void Finish(int result);
+
+    // Every control that holds a setting with its key, in the order "应用" writes them.
+    std::vector<OptionBinding> bindings_;
 
     static constexpr int kTimeFields = 4;
     TimeTextCtrl* timeFields_[kTimeFields] = {};
