@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // Size, modification time and file identity; all -1 when the file does not exist. Two stamps that
@@ -16,6 +17,8 @@ struct FileStamp {
 };
 FileStamp StampOfFile(const std::string& path);
 
+// The file opened for reading bytes (Windows: by its wide path); null when it cannot be opened.
+std::FILE* OpenFileForReading(const std::string& path);
 // The file's bytes; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& out);
 

@@ -55,17 +55,8 @@ FileStamp StampOfFile(const std::string& path) {
             static_cast<long long>(st.st_ino)};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    out.clear();
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return true;
+std::FILE* OpenFileForReading(const std::string& path) {
+    return std::fopen(path.c_str(), "rb");
 }
 
 // Settings kept in a dotfiles folder stay linked: the write goes to the link's final target.

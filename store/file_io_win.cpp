@@ -122,17 +122,8 @@ FileStamp StampOfFile(const std::string& path) {
             join(info.nFileIndexHigh, info.nFileIndexLow)};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    FILE* f = ::_wfopen(OsPath(path).c_str(), L"rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    out.clear();
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return true;
+std::FILE* OpenFileForReading(const std::string& path) {
+    return ::_wfopen(OsPath(path).c_str(), L"rb");
 }
 
 // A symbolic link (a reparse point) is followed to the file it finally names.
