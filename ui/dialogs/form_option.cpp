@@ -1,5 +1,6 @@
 #include "ui/dialogs/form_option.h"
 
+#include "base/ui_text.h"
 #include "platform/autostart.h"
 #include "store/settings.h"
 #include "ui/common/app_events.h"
@@ -21,10 +22,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 const char* const kAlarmHelp =
     "预警指当某支股票的价格、涨跌幅或盈亏到达设置的条件后在屏幕右下角发出提醒,您可以根据提醒"

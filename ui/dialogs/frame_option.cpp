@@ -1,5 +1,6 @@
 #include "ui/dialogs/frame_option.h"
 
+#include "base/ui_text.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/shortcut_text_ctrl.h"
 #include "ui/dialogs/time_text_ctrl.h"
@@ -18,10 +19,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxString T(const char* utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 wxStaticText* Label(wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, T(text));
