@@ -10,6 +10,7 @@
 #include "ui/dialogs/time_text_ctrl.h"
 #include "ui/logic/option_rules.h"
 #include "ui/logic/time_input_rules.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -212,7 +213,7 @@ void FormOption::Finish(int result) {
 }
 
 void FormOption::OnRestoreDefaultsClick(wxCommandEvent&) {
-    wxMessageDialog ask(this, T("您的操作将恢复所有设置到默认状态，请确认是否继续."), T("恢复默认设置"),
+    wxMessageDialog ask(this, T("您的操作将恢复所有设置到默认状态，请确认是否继续."), T(kRestoreDefaultsText),
                         wxYES_NO | wxICON_EXCLAMATION);
     if (ask.ShowModal() != wxID_YES)
         return;

@@ -77,7 +77,7 @@ FrameNotification::FrameNotification(wxWindow* parent, wxWindowID id, const wxSt
     bookPanel->SetSizer(bookSizer);
     sizer->Add(bookPanel, 1, wxEXPAND);
 
-    m_applyButton = new wxButton(this, wxID_ANY, T("应用"));
+    m_applyButton = new wxButton(this, wxID_ANY, T(kApplyText));
     m_okButton = new wxButton(this, wxID_ANY, T(kOkText));
     m_cancelButton = new wxButton(this, wxID_ANY, T(kCancelText));
     sizer->Add(CentredButtonRow({m_applyButton, m_okButton, m_cancelButton}), 0, wxEXPAND);

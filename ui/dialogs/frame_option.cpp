@@ -4,6 +4,7 @@
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/shortcut_text_ctrl.h"
 #include "ui/dialogs/time_text_ctrl.h"
+#include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -74,10 +75,10 @@ FrameOption::FrameOption(wxWindow* parent, wxWindowID id, const wxString& title,
     m_book->AddPage(BuildNetworkPage(), T("网络"));
 
     // Own ids, not wxID_OK/wxID_CANCEL: the close box must not run "确定" or "取消".
-    m_restoreDefaultsButton = new wxButton(this, wxID_ANY, T("恢复默认设置"));
-    m_applyButton = new wxButton(this, wxID_ANY, T("应用"));
-    m_okButton = new wxButton(this, wxID_ANY, T("确定"));
-    m_cancelButton = new wxButton(this, wxID_ANY, T("取消"));
+    m_restoreDefaultsButton = new wxButton(this, wxID_ANY, T(kRestoreDefaultsText));
+    m_applyButton = new wxButton(this, wxID_ANY, T(kApplyText));
+    m_okButton = new wxButton(this, wxID_ANY, T(kOkText));
+    m_cancelButton = new wxButton(this, wxID_ANY, T(kCancelText));
     auto* buttons = Row();
     buttons->Add(m_restoreDefaultsButton, 0, wxRIGHT, kGap);
     buttons->AddStretchSpacer();

@@ -7,7 +7,10 @@
 // Button captions.
 inline constexpr char kOkText[] = "确定";
 inline constexpr char kCancelText[] = "取消";
+inline constexpr char kApplyText[] = "应用";
 inline constexpr char kCloseText[] = "关闭";
+// The options dialog's button and the caption of the question it asks.
+inline constexpr char kRestoreDefaultsText[] = "恢复默认设置";
 
 // The main window's "设置" link and the title of the options dialog it opens.
 inline constexpr char kSettingsText[] = "设置";
