@@ -1,36 +1,16 @@
 #include "market/quote_store.h"
 
+#include "base/singleton.h"
 #include "market/endpoints.h"
 #include "market/quote_fetch.h"
 #include "market/suggest_parser.h"
 
-namespace {
-
-std::unique_ptr<QuoteStore>& InstanceSlot() {
-    static std::unique_ptr<QuoteStore> instance;
-    return instance;
-}
-
-std::mutex& InstanceMutex() {
-    static std::mutex m;
-    return m;
-}
-
-} // namespace
-
 QuoteStore& QuoteStore::Instance() {
-    std::lock_guard<std::mutex> lock(InstanceMutex());
-    auto& slot = InstanceSlot();
-    if (!slot)
-        slot = std::make_unique<QuoteStore>();
-    return *slot;
+    return Singleton<QuoteStore>::Instance([] { return std::make_unique<QuoteStore>(); });
 }
 
 void QuoteStore::Destroy() {
-    std::lock_guard<std::mutex> lock(InstanceMutex());
-    if (auto& slot = InstanceSlot())
-        slot->Clear();
-    InstanceSlot().reset();
+    Singleton<QuoteStore>::Destroy([](QuoteStore& store) { store.Clear(); });
 }
 
 std::vector<StockQuote> QuoteStore::GetQuotes() const {

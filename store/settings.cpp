@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "base/quote_format.h"
+#include "base/singleton.h"
 #include "store/secret_box.h"
 #include "store/settings_paths.h"
 
@@ -10,16 +11,6 @@
 
 namespace {
 
-std::unique_ptr<Settings>& InstanceSlot() {
-    static std::unique_ptr<Settings> instance;
-    return instance;
-}
-
-std::mutex& InstanceMutex() {
-    static std::mutex m;
-    return m;
-}
-
 wxString BoolText(bool value) {
     return value ? "True" : "False";
 }
@@ -27,21 +18,15 @@ wxString BoolText(bool value) {
 } // namespace
 
 Settings& Settings::Instance() {
-    std::lock_guard<std::mutex> lock(InstanceMutex());
-    auto& slot = InstanceSlot();
-    if (!slot)
-        slot = std::make_unique<Settings>(SettingsFilePath());
-    return *slot;
+    return Singleton<Settings>::Instance([] { return std::make_unique<Settings>(SettingsFilePath()); });
 }
 
 void Settings::Destroy() {
-    std::lock_guard<std::mutex> lock(InstanceMutex());
-    InstanceSlot().reset();
+    Singleton<Settings>::Destroy();
 }
 
 void Settings::Install(std::unique_ptr<Settings> settings) {
-    std::lock_guard<std::mutex> lock(InstanceMutex());
-    InstanceSlot() = std::move(settings);
+    Singleton<Settings>::Install(std::move(settings));
 }
 
 int Settings::ReadInt(const char* section, const char* key, int def) const {
