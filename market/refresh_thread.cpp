@@ -1,50 +1,28 @@
 #include "market/refresh_thread.h"
 
 #include "market/quote_store.h"
-
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <vector>
+#include "market/worker_registry.h"
 
 wxDEFINE_EVENT(EVT_QUOTES_REFRESHED, wxThreadEvent);
 
 namespace {
 
-// The lock the owners share with their threads, and the list of threads alive.
-struct Link {
-    std::mutex mutex;
-    std::condition_variable ended;
-    std::vector<RefreshThread*> threads;
-};
-
-Link& TheLink() {
-    // Never destroyed: a thread may still be finishing while static objects go away.
-    static Link* link = new Link;
-    return *link;
+WorkerRegistry<RefreshThread>& Registry() {
+    return WorkerRegistry<RefreshThread>::Instance();
 }
 
 } // namespace
 
 RefreshThread::RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot, RefreshRequest request)
-    : wxThread(wxTHREAD_DETACHED), owner_(owner), workerSlot_(workerSlot), request_(std::move(request)) {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    link.threads.push_back(this);
-    if (workerSlot_)
-        *workerSlot_ = this;
+    : wxThread(wxTHREAD_DETACHED), request_(std::move(request)) {
+    Registry().Add(this, owner, workerSlot);
 }
 
 RefreshThread::~RefreshThread() {
     // Runs on this thread after Entry, or on the owner's thread when the thread never ran; wx
     // counts a detached thread as being deleted before this, so its own clean-up at exit waits
     // for the rest of the destruction.
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    if (workerSlot_ && *workerSlot_ == this)
-        *workerSlot_ = nullptr;
-    link.threads.erase(std::find(link.threads.begin(), link.threads.end(), this));
-    link.ended.notify_all();
+    Registry().Remove(this);
 }
 
 wxThread::ExitCode RefreshThread::Entry() {
@@ -58,37 +36,18 @@ wxThread::ExitCode RefreshThread::Entry() {
         answer = RefreshAnswer();
     }
     event->SetPayload(answer);
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    if (owner_)
-        wxQueueEvent(owner_, event);
-    else
-        delete event;
-    if (workerSlot_ && *workerSlot_ == this)
-        *workerSlot_ = nullptr;
-    workerSlot_ = nullptr;
+    Registry().Finish(this, event);
     return 0;
 }
 
 void DetachRefreshOwner(wxEvtHandler* owner) {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    for (RefreshThread* thread : link.threads) {
-        if (thread->owner_ == owner) {
-            thread->owner_ = nullptr;
-            thread->workerSlot_ = nullptr;
-        }
-    }
+    Registry().DetachOwner(owner);
 }
 
 void WaitForRefreshThreads() {
-    Link& link = TheLink();
-    std::unique_lock<std::mutex> lock(link.mutex);
-    link.ended.wait(lock, [&] { return link.threads.empty(); });
+    Registry().WaitForAll();
 }
 
 int RunningRefreshThreads() {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    return static_cast<int>(link.threads.size());
+    return Registry().Count();
 }

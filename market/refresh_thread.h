@@ -16,10 +16,10 @@ wxDECLARE_EVENT(EVT_QUOTES_REFRESHED, wxThreadEvent);
 // settings: the owner builds the request.
 //
 // The owner keeps a `RefreshThread* worker` slot for the thread it started last and passes its
-// address here. The slot is only ever written under the link lock shared with the threads:
-// construction stores the new thread in it, and a thread that ends (or is deleted without having
-// run, after a failed Create/Run) clears it if it still names that thread. The owner calls
-// DetachRefreshOwner when it is destroyed, and must not assign the slot itself.
+// address here. The slot is only ever written under the lock of the refresh threads' registry
+// (WorkerRegistry): construction stores the new thread in it, and a thread that ends (or is
+// deleted without having run, after a failed Create/Run) clears it if it still names that thread.
+// The owner calls DetachRefreshOwner when it is destroyed, and must not assign the slot itself.
 class RefreshThread : public wxThread {
 public:
     RefreshThread(wxEvtHandler* owner, RefreshThread** workerSlot, RefreshRequest request);
@@ -29,12 +29,7 @@ protected:
     ExitCode Entry() override;
 
 private:
-    // Both guarded by the link lock; cleared by DetachRefreshOwner.
-    wxEvtHandler* owner_;
-    RefreshThread** workerSlot_;
     const RefreshRequest request_;
-
-    friend void DetachRefreshOwner(wxEvtHandler* owner);
 };
 
 // The owner is going away: no thread it started will post to it or touch its worker slot. Every

@@ -1,25 +1,14 @@
 #include "market/search_thread.h"
 
 #include "market/quote_store.h"
-
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include "market/worker_registry.h"
 
 wxDEFINE_EVENT(EVT_SEARCH_DONE, wxThreadEvent);
 
 namespace {
 
-struct Link {
-    std::mutex mutex;
-    std::condition_variable ended;
-    std::vector<SearchThread*> threads;
-};
-
-Link& TheLink() {
-    // Never destroyed: a thread may still be finishing while static objects go away.
-    static Link* link = new Link;
-    return *link;
+WorkerRegistry<SearchThread>& Registry() {
+    return WorkerRegistry<SearchThread>::Instance();
 }
 
 HttpNetworkOptions (*networkReader)() = nullptr;
@@ -28,17 +17,12 @@ HttpNetworkOptions (*networkReader)() = nullptr;
 
 SearchThread::SearchThread(wxEvtHandler* owner, int serial, const wxString& key,
                            const HttpNetworkOptions& network)
-    : wxThread(wxTHREAD_DETACHED), owner_(owner), serial_(serial), key_(key.wc_str()), network_(network) {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    link.threads.push_back(this);
+    : wxThread(wxTHREAD_DETACHED), serial_(serial), key_(key.wc_str()), network_(network) {
+    Registry().Add(this, owner);
 }
 
 SearchThread::~SearchThread() {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    link.threads.erase(std::find(link.threads.begin(), link.threads.end(), this));
-    link.ended.notify_all();
+    Registry().Remove(this);
 }
 
 wxThread::ExitCode SearchThread::Entry() {
@@ -52,12 +36,7 @@ wxThread::ExitCode SearchThread::Entry() {
     }
     auto* event = new wxThreadEvent(EVT_SEARCH_DONE, 1);
     event->SetPayload(outcome);
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    if (owner_)
-        wxQueueEvent(owner_, event);
-    else
-        delete event;
+    Registry().Finish(this, event);
     return 0;
 }
 
@@ -79,21 +58,13 @@ void SetSearchNetworkReader(HttpNetworkOptions (*reader)()) {
 }
 
 void DetachSearchOwner(wxEvtHandler* owner) {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    for (SearchThread* thread : link.threads)
-        if (thread->owner_ == owner)
-            thread->owner_ = nullptr;
+    Registry().DetachOwner(owner);
 }
 
 void WaitForSearchThreads() {
-    Link& link = TheLink();
-    std::unique_lock<std::mutex> lock(link.mutex);
-    link.ended.wait(lock, [&] { return link.threads.empty(); });
+    Registry().WaitForAll();
 }
 
 int RunningSearchThreads() {
-    Link& link = TheLink();
-    std::lock_guard<std::mutex> lock(link.mutex);
-    return static_cast<int>(link.threads.size());
+    return Registry().Count();
 }

@@ -21,7 +21,7 @@ wxDECLARE_EVENT(EVT_SEARCH_DONE, wxThreadEvent);
 
 // One stock search (QuoteStore::Search) on its own detached thread, so that the asking window
 // stays responsive while the suggestion service answers. The owner calls DetachSearchOwner
-// before it goes away; from then on no thread posts to it.
+// before it goes away; from then on no thread posts to it (WorkerRegistry).
 class SearchThread : public wxThread {
 public:
     SearchThread(wxEvtHandler* owner, int serial, const wxString& key, const HttpNetworkOptions& network);
@@ -31,12 +31,9 @@ protected:
     ExitCode Entry() override;
 
 private:
-    wxEvtHandler* owner_; // guarded by the link lock; cleared by DetachSearchOwner
     int serial_;
     wxString key_;
     HttpNetworkOptions network_;
-
-    friend void DetachSearchOwner(wxEvtHandler* owner);
 };
 
 // Creates and runs a search thread that asks through the given network options; false (and

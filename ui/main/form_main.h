@@ -116,7 +116,7 @@ private:
     wxPoint dragOffset_;
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
-    RefreshThread* worker_ = nullptr; // written only under the refresh link lock
+    RefreshThread* worker_ = nullptr; // written only by the refresh threads' registry, under its lock
     bool menuOpen_ = false;           // a pop-up menu takes the keyboard: the list keeps its selection
     bool rowDragging_ = false;        // so does our own row drag, which selects the row where it lands
     std::unique_ptr<wxMenu> listMenu_;
