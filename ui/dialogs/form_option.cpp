@@ -207,11 +207,6 @@ void FormOption::OnCancelClick(wxCommandEvent&) {
     Finish(0); // what "应用" or "恢复默认设置" wrote stays written
 }
 
-void FormOption::Finish(int result) {
-    SetReturnCode(result);
-    EndDialog(result);
-}
-
 void FormOption::OnRestoreDefaultsClick(wxCommandEvent&) {
     wxMessageDialog ask(this, T("您的操作将恢复所有设置到默认状态，请确认是否继续."), T(kRestoreDefaultsText),
                         wxYES_NO | wxICON_EXCLAMATION);

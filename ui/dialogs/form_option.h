@@ -47,8 +47,6 @@ private:
     void RestoreDefaults();
     void PostOptionsApplied();
     void ShowHelp(const char* message);
-    // Ends a modal run with the result; a dialog shown without a modal loop is hidden.
-    void Finish(int result);
 
     // Every control that holds a setting with its key, in the order "应用" writes them.
     std::vector<OptionBinding> bindings_;

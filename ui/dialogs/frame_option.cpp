@@ -44,7 +44,6 @@ wxBoxSizer* Row() {
     return new wxBoxSizer(wxHORIZONTAL);
 }
 
-const int kGap = 5;
 // GTK's spin controls carry two buttons beside the number: narrower ones lose the buttons.
 const int kSpinWidth = 108;
 
@@ -66,7 +65,7 @@ wxString WrapToWidth(wxWindow* window, const wxString& text, int width) {
 
 FrameOption::FrameOption(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style) {
+    : FrameDialog(parent, id, title, pos, size, style) {
     m_book = new wxListbook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLB_LEFT);
     m_book->AddPage(BuildGeneralPage(), T("常规"));
     m_book->AddPage(BuildDataSourcePage(), T("数据源"));
@@ -80,15 +79,15 @@ FrameOption::FrameOption(wxWindow* parent, wxWindowID id, const wxString& title,
     m_okButton = new wxButton(this, wxID_ANY, T(kOkText));
     m_cancelButton = new wxButton(this, wxID_ANY, T(kCancelText));
     auto* buttons = Row();
-    buttons->Add(m_restoreDefaultsButton, 0, wxRIGHT, kGap);
+    buttons->Add(m_restoreDefaultsButton, 0, wxRIGHT, kPadding);
     buttons->AddStretchSpacer();
-    buttons->Add(m_applyButton, 0, wxRIGHT, kGap);
-    buttons->Add(m_okButton, 0, wxRIGHT, kGap);
+    buttons->Add(m_applyButton, 0, wxRIGHT, kPadding);
+    buttons->Add(m_okButton, 0, wxRIGHT, kPadding);
     buttons->Add(m_cancelButton, 0);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_book, 1, wxEXPAND | wxALL, kGap);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    top->Add(m_book, 1, wxEXPAND | wxALL, kPadding);
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
     SetSizer(top);
     // The given size, unless the theme's controls need more room than that.
     SetMinSize(wxDefaultSize);
@@ -124,15 +123,15 @@ wxWindow* FrameOption::BuildGeneralPage() {
         Named(new wxCheckBox(box, wxID_ANY, T("只允许本软件的一个实例运行")), "SingleInstance");
     m_enableAlarmCheck = Named(new wxCheckBox(box, wxID_ANY, T("预警打开")), "EnableAlarm");
     m_alarmHelpLink = HelpLink(box, "什么是预警?");
-    auto* grid = new wxFlexGridSizer(2, kGap * 2, kGap * 4);
+    auto* grid = new wxFlexGridSizer(2, kPadding * 2, kPadding * 4);
     grid->Add(m_autoStartCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_singleInstanceCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_enableAlarmCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_alarmHelpLink, 0, wxALIGN_CENTER_VERTICAL);
-    basic->Add(grid, 0, wxALL, kGap);
+    basic->Add(grid, 0, wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(basic, 0, wxEXPAND | wxALL, kGap);
+    sizer->Add(basic, 0, wxEXPAND | wxALL, kPadding);
     page->SetSizer(sizer);
     return page;
 }
@@ -154,7 +153,7 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     m_timeoutSpin = Named(new wxSpinCtrl(fbox, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                          wxSize(kSpinWidth, -1), wxSP_ARROW_KEYS, 1, 10, 5),
                           "Timeout");
-    auto* grid = new wxFlexGridSizer(3, kGap, kGap);
+    auto* grid = new wxFlexGridSizer(3, kPadding, kPadding);
     grid->Add(m_autoRefreshCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_autoRefreshHelpLink, 0, wxALIGN_CENTER_VERTICAL);
     grid->AddSpacer(0);
@@ -164,7 +163,7 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     grid->Add(Label(fbox, "刷新超时设置:"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_timeoutSpin, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(Label(fbox, "(超过设置的时间则停止本次刷新)"), 0, wxALIGN_CENTER_VERTICAL);
-    frequency->Add(grid, 0, wxALL, kGap);
+    frequency->Add(grid, 0, wxALL, kPadding);
 
     auto* rules = Group(page, "刷新规则");
     wxWindow* rbox = rules->GetStaticBox();
@@ -184,7 +183,7 @@ wxWindow* FrameOption::BuildDataSourcePage() {
         pair->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
         return pair;
     };
-    auto* times = new wxFlexGridSizer(4, kGap, 3);
+    auto* times = new wxFlexGridSizer(4, kPadding, 3);
     times->Add(Label(rbox, "早盘时间: 从"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(timeWithSpin(m_mFromTime, m_mFromSpin, "MFrom", "MFromSpin"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(Label(rbox, "到"), 0, wxALIGN_CENTER_VERTICAL);
@@ -193,13 +192,13 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     times->Add(timeWithSpin(m_lFromTime, m_lFromSpin, "LFrom", "LFromSpin"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(Label(rbox, "到"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(timeWithSpin(m_lToTime, m_lToSpin, "LTo", "LToSpin"), 0, wxALIGN_CENTER_VERTICAL);
-    rules->Add(m_weekendCheck, 0, wxALL, kGap);
-    rules->Add(times, 0, wxALL, kGap);
+    rules->Add(m_weekendCheck, 0, wxALL, kPadding);
+    rules->Add(times, 0, wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_dataSourceRadio, 0, wxEXPAND | wxALL, kGap);
-    sizer->Add(frequency, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
-    sizer->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    sizer->Add(m_dataSourceRadio, 0, wxEXPAND | wxALL, kPadding);
+    sizer->Add(frequency, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
+    sizer->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
     page->SetSizer(sizer);
     return page;
 }
@@ -224,9 +223,9 @@ wxWindow* FrameOption::BuildDisplayPage() {
                                                                    {"背景:", m_backgroundPicker}};
     for (const auto& [label, control] : pickers) {
         colourRow->Add(Label(cbox, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
-        colourRow->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap * 3);
+        colourRow->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPadding * 3);
     }
-    colours->Add(colourRow, 0, wxALL, kGap);
+    colours->Add(colourRow, 0, wxALL, kPadding);
 
     auto* list = Group(page, "列表显示");
     wxWindow* lbox = list->GetStaticBox();
@@ -236,11 +235,11 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_showPriceCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票价格")), "ShowPrice");
     m_showPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票涨幅")), "ShowPerc");
     m_showTimeCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示刷新时间")), "ShowTime");
-    auto* checks = new wxGridSizer(3, kGap, kGap * 2);
+    auto* checks = new wxGridSizer(3, kPadding, kPadding * 2);
     for (wxCheckBox* c : {m_showHeaderCheck, m_showCodeCheck, m_showNameCheck, m_showPriceCheck,
                           m_showPercCheck, m_showTimeCheck})
         checks->Add(c, 0, wxALIGN_CENTER_VERTICAL);
-    list->Add(checks, 0, wxALL, kGap);
+    list->Add(checks, 0, wxALL, kPadding);
 
     auto* other = Group(page, "其它");
     wxWindow* obox = other->GetStaticBox();
@@ -250,7 +249,7 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_alwaysTopHelpLink = HelpLink(obox, "什么是窗口置顶?");
     m_autoDockCheck = Named(new wxCheckBox(obox, wxID_ANY, T("贴边自动隐藏")), "AutoDock");
     m_autoDockHelpLink = HelpLink(obox, "什么是贴边自动隐藏?");
-    auto* behaviours = new wxFlexGridSizer(2, 0, kGap * 2);
+    auto* behaviours = new wxFlexGridSizer(2, 0, kPadding * 2);
     for (auto [check, link] :
          {std::pair{m_noBorderCheck, m_noBorderHelpLink}, std::pair{m_alwaysTopCheck, m_alwaysTopHelpLink},
           std::pair{m_autoDockCheck, m_autoDockHelpLink}}) {
@@ -261,15 +260,15 @@ wxWindow* FrameOption::BuildDisplayPage() {
         Named(new wxSlider(obox, wxID_ANY, 220, 5, 255, wxDefaultPosition, wxSize(160, -1), wxSL_HORIZONTAL),
               "Transparent");
     auto* transparency = Row();
-    transparency->Add(Label(obox, "透明度(越往左越透明):"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
+    transparency->Add(Label(obox, "透明度(越往左越透明):"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPadding);
     transparency->Add(m_transparencySlider, 1, wxALIGN_CENTER_VERTICAL);
-    other->Add(behaviours, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
-    other->Add(transparency, 0, wxEXPAND | wxALL, kGap);
+    other->Add(behaviours, 0, wxLEFT | wxRIGHT | wxTOP, kPadding);
+    other->Add(transparency, 0, wxEXPAND | wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(colours, 0, wxEXPAND | wxALL, kGap);
-    sizer->Add(list, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
-    sizer->Add(other, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    sizer->Add(colours, 0, wxEXPAND | wxALL, kPadding);
+    sizer->Add(list, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
+    sizer->Add(other, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
     page->SetSizer(sizer);
     return page;
 }
@@ -282,16 +281,17 @@ wxWindow* FrameOption::BuildShortcutPage() {
     m_hideShortcut = Named(new ShortcutTextCtrl(hbox), "Hide");
     m_hideShortcut->SetInitialSize(wxSize(150, -1));
     auto* hideRow = Row();
-    hideRow->Add(Label(hbox, "隐藏窗口快捷键:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
+    hideRow->Add(Label(hbox, "隐藏窗口快捷键:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPadding);
     hideRow->Add(m_hideShortcut, 0, wxALIGN_CENTER_VERTICAL);
-    hide->Add(hideRow, 0, wxALL, kGap);
-    hide->Add(Label(hbox, "按此快捷键后窗口隐藏,再次按后窗口显示."), 0, wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    hide->Add(hideRow, 0, wxALL, kPadding);
+    hide->Add(Label(hbox, "按此快捷键后窗口隐藏,再次按后窗口显示."), 0, wxLEFT | wxRIGHT | wxBOTTOM,
+              kPadding);
 
     auto* list = Group(page, "股票列表");
     wxWindow* lbox = list->GetStaticBox();
     wxStaticText* tip = Label(lbox, "提示:股票项可以通过鼠标直接拖动来排序");
     tip->SetForegroundColour(wxColour(233, 44, 22));
-    auto* grid = new wxFlexGridSizer(2, kGap, kGap);
+    auto* grid = new wxFlexGridSizer(2, kPadding, kPadding);
     const std::pair<const char*, ShortcutTextCtrl**> fields[] = {{"向上移动组合键:", &m_moveUpShortcut},
                                                                  {"向下移动组合键:", &m_moveDownShortcut},
                                                                  {"添加股票组合键:", &m_addShortcut},
@@ -303,12 +303,12 @@ wxWindow* FrameOption::BuildShortcutPage() {
         grid->Add(Label(lbox, fields[i].first), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(*fields[i].second, 0, wxALIGN_CENTER_VERTICAL);
     }
-    list->Add(tip, 0, wxALL, kGap);
-    list->Add(grid, 0, wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    list->Add(tip, 0, wxALL, kPadding);
+    list->Add(grid, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(hide, 0, wxEXPAND | wxALL, kGap);
-    sizer->Add(list, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    sizer->Add(hide, 0, wxEXPAND | wxALL, kPadding);
+    sizer->Add(list, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
     page->SetSizer(sizer);
     return page;
 }
@@ -328,9 +328,9 @@ wxWindow* FrameOption::BuildNetworkPage() {
                     T("自动检测网络设置会覆盖下面的代理服务器地址和端口设置，请不要勾选此项如果您希望"
                       "通过下面指定的代理连接网络。"),
                     380));
-    automatic->Add(m_directCallCheck, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
-    automatic->Add(m_autoProxyCheck, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
-    automatic->Add(note, 0, wxALL, kGap);
+    automatic->Add(m_directCallCheck, 0, wxLEFT | wxRIGHT | wxTOP, kPadding);
+    automatic->Add(m_autoProxyCheck, 0, wxLEFT | wxRIGHT | wxTOP, kPadding);
+    automatic->Add(note, 0, wxALL, kPadding);
 
     auto* proxy = Group(page, "代理服务器");
     wxWindow* pbox = proxy->GetStaticBox();
@@ -342,7 +342,7 @@ wxWindow* FrameOption::BuildNetworkPage() {
     m_proxyPasswordText = Named(
         new wxTextCtrl(pbox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1), wxTE_PASSWORD),
         "ProxyPassword");
-    auto* grid = new wxFlexGridSizer(2, kGap, kGap);
+    auto* grid = new wxFlexGridSizer(2, kPadding, kPadding);
     const std::pair<const char*, wxWindow*> rows[] = {{"代理服务器地址:", m_proxyServerText},
                                                       {"代理服务器端口:", m_proxyPortText},
                                                       {"用户名:", m_proxyUserText},
@@ -351,11 +351,11 @@ wxWindow* FrameOption::BuildNetworkPage() {
         grid->Add(Label(pbox, label), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(field, 0, wxALIGN_CENTER_VERTICAL);
     }
-    proxy->Add(grid, 0, wxALL, kGap);
+    proxy->Add(grid, 0, wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(automatic, 0, wxEXPAND | wxALL, kGap);
-    sizer->Add(proxy, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    sizer->Add(automatic, 0, wxEXPAND | wxALL, kPadding);
+    sizer->Add(proxy, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
     page->SetSizer(sizer);
     return page;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "ui/dialogs/frame_dialog.h"
+
 #include <wx/hyperlink.h>
 #include <wx/spinbutt.h>
 
@@ -19,7 +20,7 @@ class TimeTextCtrl;
 // Layout of the options dialog: a list book with the pages "常规", "数据源", "显示", "快捷键" and
 // "网络" over the row "恢复默认设置", "应用", "确定", "取消". Every control that holds a setting
 // is named after its settings key. One virtual handler per event, each letting it continue.
-class FrameOption : public wxDialog {
+class FrameOption : public FrameDialog {
 public:
     FrameOption(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style = wxDEFAULT_DIALOG_STYLE);
