@@ -50,7 +50,7 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
     const wchar_t* b = line.data();
     const wchar_t* e = b + line.size();
     if (line.find(L"var") == std::wstring_view::npos) {
-        c.stoppedClean = finalLine && IsBlankText(b, e);
+        c.StopAt(b, e, finalLine);
         return false;
     }
     Field<wchar_t> f[kFieldCount];
@@ -74,15 +74,13 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
 // The byte form of ReadTextLine. ";" and line feeds never sit inside a multibyte character; the
 // code is read from bytes only when field 0 is all ASCII (character and byte counts agree), else
 // the line is decoded. Names are collected for one decoding at the end.
-Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, std::string& names,
-                  std::vector<size_t>& pendingNames) {
-    const std::string_view line(b, static_cast<size_t>(e - b));
-    const size_t var = line.find("var");
-    if (var == std::string_view::npos) {
-        c.stoppedClean = finalLine && IsBlankText(b, e);
+Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, PendingNames& names) {
+    const char* var = FindText(b, e, "var");
+    if (!var) {
+        c.StopAt(b, e, finalLine);
         return Step::Stop;
     }
-    if (!IsAscii(b, b + var))
+    if (!IsAscii(b, var))
         return Step::Decode;
     Field<char> f[kFieldCount];
     const size_t count = SplitFields(b, e, ';', f, kFieldCount);
@@ -99,11 +97,7 @@ Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, st
     StockQuote q;
     q.code = wxString(code, 8);
     FillQuote(q, f);
-    // Field 1 is followed by ";" in the answer, and so it is in the collected text.
-    names.append(f[1].begin, f[1].end);
-    names.push_back(';');
-    pendingNames.push_back(c.answer.quotes.size());
-    c.answer.quotes.push_back(std::move(q));
+    names.Add(c, std::move(q), f[1].begin, f[1].end); // field 1: ";" follows it
     return Step::Next;
 }
 
@@ -122,5 +116,5 @@ QuoteAnswer ParseNeteaseAnswer(const wxString& body) {
 }
 
 QuoteAnswer ParseNeteaseAnswerGbk(std::string_view bytes) {
-    return ScanGbk(bytes, '\n', L';', ReadByteLine, ReadTextLine);
+    return ScanGbk(bytes, '\n', ';', ReadByteLine, ReadTextLine);
 }

@@ -49,10 +49,10 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     const wchar_t* b = piece.data();
     const wchar_t* e = b + piece.size();
     if (piece.find(L"var") == std::wstring_view::npos) {
-        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        c.StopAt(b, e, finalPiece);
         return false;
     }
-    c.lastStatementWhole = !piece.empty() && piece.back() == L'"';
+    c.NoteStatementEnd(b, e);
     const size_t str = piece.find(L"str");
     if (str == std::wstring_view::npos || !CodeIsValid(b + str, e)) {
         // No code, or one that is not a stock code: no quote, and the list must not follow.
@@ -76,22 +76,15 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     return true;
 }
 
-const char* FindText(const char* b, const char* e, std::string_view what) {
-    const std::string_view hay(b, static_cast<size_t>(e - b));
-    const size_t at = hay.find(what);
-    return at == std::string_view::npos ? nullptr : b + at;
-}
-
 // The byte form of ReadTextPiece. Delimiters (; , " = and line feeds) are below 0x40 and never
 // part of a multibyte character, so pieces and fields can be cut on bytes. Where a character
 // count depends on multibyte text before it, the piece is decoded instead (Step::Decode), and
 // nothing is recorded before that decision. Names are collected for one decoding at the end.
-Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, std::string& names,
-                   std::vector<size_t>& pendingNames) {
+Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, PendingNames& names) {
     const char* var = FindText(b, e, "var");
     if (!var) {
         // No "var" bytes: the decoded piece cannot hold "var" either.
-        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        c.StopAt(b, e, finalPiece);
         return Step::Stop;
     }
     if (!IsAscii(b, var))
@@ -117,25 +110,20 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
         }
     }
 
-    c.lastStatementWhole = e > b && e[-1] == '"';
+    c.NoteStatementEnd(b, e);
     if (!codeValid) {
         c.brokenStatement = true;
         return Step::Next;
     }
     wchar_t code[8];
-    for (int i = 0; i < 8; ++i)
-        code[i] = static_cast<unsigned char>(str[4 + i]);
+    WidenCode(str + 4, code);
     c.AddCode(code, 8);
     if (!enoughFields)
         return Step::Next;
     StockQuote q;
     q.code = wxString(code, 8);
     FillQuote(q, f);
-    // In the answer every name is followed by ",", and so it is in the collected text.
-    names.append(nameBegin, f[0].end);
-    names.push_back(',');
-    pendingNames.push_back(c.answer.quotes.size());
-    c.answer.quotes.push_back(std::move(q));
+    names.Add(c, std::move(q), nameBegin, f[0].end); // the name ends field 0: "," follows it
     return Step::Next;
 }
 
@@ -154,5 +142,5 @@ QuoteAnswer ParseSinaAnswer(const wxString& body) {
 }
 
 QuoteAnswer ParseSinaAnswerGbk(std::string_view bytes) {
-    return ScanGbk(bytes, ';', L',', ReadBytePiece, ReadTextPiece);
+    return ScanGbk(bytes, ';', ',', ReadBytePiece, ReadTextPiece);
 }

@@ -57,10 +57,10 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     const wchar_t* e = b + piece.size();
     const size_t v = piece.find(L"v_");
     if (v == std::wstring_view::npos) {
-        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        c.StopAt(b, e, finalPiece);
         return false;
     }
-    c.lastStatementWhole = !piece.empty() && piece.back() == L'"';
+    c.NoteStatementEnd(b, e);
     const size_t eq = piece.find(L'=', v + 2);
     if (eq == std::wstring_view::npos) {
         c.brokenStatement = true;
@@ -89,12 +89,6 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     FillQuote(q, f);
     c.answer.quotes.push_back(std::move(q));
     return true;
-}
-
-const char* FindText(const char* b, const char* e, std::string_view what) {
-    const std::string_view hay(b, static_cast<size_t>(e - b));
-    const size_t at = hay.find(what);
-    return at == std::string_view::npos ? nullptr : b + at;
 }
 
 // SplitFields for the GBK bytes of a value. Unlike the other services' separators, "~" (0x7E) can
@@ -129,11 +123,10 @@ bool SplitGbkFields(const char* begin, const char* end, Field<char>* out, size_t
 // multibyte character; fields are cut with SplitGbkFields. Where bytes and characters might not
 // line up, the piece is decoded instead (Step::Decode), and nothing is recorded before that
 // decision. Names are collected for one decoding at the end.
-Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, std::string& names,
-                   std::vector<size_t>& pendingNames) {
+Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, PendingNames& names) {
     const char* v = FindText(b, e, "v_");
     if (!v) {
-        c.stoppedClean = finalPiece && IsBlankText(b, e);
+        c.StopAt(b, e, finalPiece);
         return Step::Stop;
     }
     if (!IsAscii(b, v))
@@ -154,7 +147,7 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
             return Step::Decode;
     }
 
-    c.lastStatementWhole = e > b && e[-1] == '"';
+    c.NoteStatementEnd(b, e);
     if (!eq) {
         c.brokenStatement = true;
         return Step::Next;
@@ -168,20 +161,15 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
         return Step::Next;
     }
     wchar_t code[8];
-    for (int i = 0; i < 8; ++i)
-        code[i] = static_cast<unsigned char>(name[i]);
+    WidenCode(name, code);
     c.AddCode(code, 8);
     if (count < kFieldCount)
         return Step::Next;
     StockQuote q;
     q.code = wxString(code, 8);
     FillQuote(q, f);
-    // The name ends at a whole character and is followed by "~" in the answer, as it is in the
-    // collected text.
-    names.append(f[1].begin, f[1].end);
-    names.push_back('~');
-    pendingNames.push_back(c.answer.quotes.size());
-    c.answer.quotes.push_back(std::move(q));
+    // The name ends at a whole character (SplitGbkFields) and is followed by "~" in the answer.
+    names.Add(c, std::move(q), f[1].begin, f[1].end);
     return Step::Next;
 }
 
@@ -229,5 +217,5 @@ QuoteAnswer ParseTencentAnswer(const wxString& body) {
 }
 
 QuoteAnswer ParseTencentAnswerGbk(std::string_view bytes) {
-    return ScanGbk(bytes, ';', L'~', ReadBytePiece, ReadTextPiece);
+    return ScanGbk(bytes, ';', '~', ReadBytePiece, ReadTextPiece);
 }
