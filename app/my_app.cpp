@@ -9,7 +9,6 @@
 #include "platform/url_opener.h"
 #include "store/settings.h"
 #include "store/settings_paths.h"
-#include "ui/logic/market_settings.h"
 #include "ui/main/app_shortcuts.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_window_style.h"
@@ -66,7 +65,6 @@ bool MyApp::OnInit() {
     IniFile::RemoveLeftoverTempFiles(SettingsFilePath());
     Settings& settings = Settings::Instance();
     QuoteStore::Instance();
-    SetSearchNetworkReader(CurrentNetworkOptions);
 
     mainWindow_ = new FormMain("Tickora", wxPoint(settings.GetFormX(), settings.GetFormY()),
                                wxSize(settings.GetWidth(), settings.GetHeight()),
@@ -93,7 +91,6 @@ int MyApp::OnExit() {
     // quotes, but its answer reaches no window, so the watch list is not rewritten.
     WaitForRefreshThreads();
     WaitForSearchThreads();
-    SetSearchNetworkReader(nullptr);
     Settings::Destroy();
     QuoteStore::Instance().Clear();
     QuoteStore::Destroy();

@@ -11,8 +11,6 @@ WorkerRegistry<SearchThread>& Registry() {
     return WorkerRegistry<SearchThread>::Instance();
 }
 
-HttpNetworkOptions (*networkReader)() = nullptr;
-
 } // namespace
 
 SearchThread::SearchThread(wxEvtHandler* owner, int serial, const wxString& key,
@@ -47,14 +45,6 @@ bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key, const Htt
         return false;
     }
     return true;
-}
-
-bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key) {
-    return StartSearch(owner, serial, key, networkReader ? networkReader() : HttpNetworkOptions());
-}
-
-void SetSearchNetworkReader(HttpNetworkOptions (*reader)()) {
-    networkReader = reader;
 }
 
 void DetachSearchOwner(wxEvtHandler* owner) {

@@ -40,14 +40,6 @@ private:
 // nothing runs) when the thread cannot start.
 bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key, const HttpNetworkOptions& network);
 
-// The same with the options the installed reader gives now (read on the calling thread, the GUI
-// thread); the defaults while none is installed.
-bool StartSearch(wxEvtHandler* owner, int serial, const wxString& key);
-
-// Where StartSearch without options takes them from: the program installs a reader of its Network
-// settings at start and removes it (nullptr) before the settings go. GUI thread only.
-void SetSearchNetworkReader(HttpNetworkOptions (*reader)());
-
 // The owner is going away: none of its searches will post to it.
 void DetachSearchOwner(wxEvtHandler* owner);
 

@@ -2,6 +2,7 @@
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
+#include "ui/logic/market_settings.h"
 #include "unit/gbk_fixture.h"
 #include "unit/local_http.h"
 #include "unit/test_support.h"
@@ -44,24 +45,6 @@ std::string ReversedAnswer(const std::string& target, const std::string& gbkName
     return answer;
 }
 
-// The two steps of the main window around a refresh (MakeRefreshRequest and FollowAnsweredCodes
-// in ui/logic, a layer this program does not link): the request read from the settings on the
-// GUI thread, and the watch list following a whole answer while it is still the snapshot's.
-RefreshRequest RequestFrom(Settings& settings) {
-    RefreshRequest request;
-    request.source = settings.GetQuoteSource();
-    request.fallbacks = FallbackSources(request.source);
-    const WatchListSnapshot list = settings.GetWatchListSnapshot();
-    request.watchList = list.text;
-    request.watchListVersion = list.version;
-    return request;
-}
-
-bool FollowAnswer(Settings& settings, const RefreshAnswer& answer) {
-    const std::optional<wxString> list = AnsweredWatchList(answer);
-    return list && settings.SetWatchListIfUnchanged(*list, answer.watchListVersion);
-}
-
 class Owner : public wxEvtHandler {
 public:
     Owner() {
@@ -69,7 +52,7 @@ public:
             ++events;
             // What the main window does with the event: let the watch list follow the answer,
             // then copy the store.
-            if (FollowAnswer(Settings::Instance(), e.GetPayload<RefreshAnswer>()))
+            if (FollowAnsweredCodes(Settings::Instance(), e.GetPayload<RefreshAnswer>()))
                 ++follows;
             quotesSeen += QuoteStore::Instance().GetQuotes().size();
             QuoteStore::Instance().GetLastError();
@@ -111,7 +94,7 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
     {
         Owner owner;
         for (int i = 0; i < rounds; ++i) {
-            auto* thread = new RefreshThread(&owner, &owner.worker, RequestFrom(settings));
+            auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
             ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
             const wxString added = wxString::Format("sz%06d", 300000 + i);
             settings.AddStocks({added});
@@ -140,7 +123,7 @@ TEST(RefreshThreads, OverlappingRefreshesAndListEdits) {
         for (const wxString& code : codes)
             reversed += (reversed.empty() ? "" : ",") + code;
         const int followsBefore = owner.follows;
-        auto* thread = new RefreshThread(&owner, &owner.worker, RequestFrom(settings));
+        auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         WaitForRefreshThreads();
         owner.Drain();
@@ -179,7 +162,7 @@ TEST(RefreshThreads, ARefreshEndingAfterWritingStoppedWritesNothing) {
     settings.SetWatchList("sh600000,sz000001");
     {
         Owner owner;
-        auto* thread = new RefreshThread(&owner, &owner.worker, RequestFrom(settings));
+        auto* thread = new RefreshThread(&owner, &owner.worker, MakeRefreshRequest(settings));
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         {
             std::unique_lock<std::mutex> lock(mutex);

@@ -51,8 +51,8 @@ TEST(SearchThreads, OverlappingSearchesAndAskersGoingAway) {
     Asker kept;
     for (int i = 0; i < rounds; ++i) {
         auto gone = std::make_unique<Asker>();
-        ASSERT_TRUE(StartSearch(&kept, i, "pf"));
-        ASSERT_TRUE(StartSearch(gone.get(), i, "zs"));
+        ASSERT_TRUE(StartSearch(&kept, i, "pf", HttpNetworkOptions()));
+        ASSERT_TRUE(StartSearch(gone.get(), i, "zs", HttpNetworkOptions()));
         if (i % 3 == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         gone.reset(); // with its search still out, most of the time

@@ -184,9 +184,8 @@ TEST_F(MarketSettingsTest, NothingFollowsOnceWritingStopped) {
     EXPECT_EQ(home.Read("Tickora.ini").find("sz000001,sh600000"), std::string::npos);
 }
 
-// A search started without options of its own asks through the Network settings, read by the
-// reader the program installs.
-TEST_F(MarketSettingsTest, SearchWithoutOptionsUsesTheInstalledReader) {
+// The add-stock dialog's search asks through the Network settings it is given.
+TEST_F(MarketSettingsTest, SearchAsksThroughTheNetworkSettings) {
     EnsureWxBase();
     LocalForwardProxy named("var suggestvalue=\"\";");
     env.Set("TICKORA_SUGGEST_HOST", "suggest.test");
@@ -194,9 +193,7 @@ TEST_F(MarketSettingsTest, SearchWithoutOptionsUsesTheInstalledReader) {
     S().SetProxyServer("127.0.0.1");
     S().SetProxyPort(wxString::Format("%d", named.Port()));
     wxEvtHandler asker;
-    SetSearchNetworkReader(CurrentNetworkOptions);
-    const bool started = StartSearch(&asker, 1, "pf");
-    SetSearchNetworkReader(nullptr);
+    const bool started = StartSearch(&asker, 1, "pf", NetworkOptionsOf(S()));
     ASSERT_TRUE(started);
     WaitForSearchThreads();
     wxAppConsole::GetInstance()->ProcessPendingEvents();

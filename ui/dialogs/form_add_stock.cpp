@@ -5,6 +5,7 @@
 #include "store/settings.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/logic/add_stock_rules.h"
+#include "ui/logic/market_settings.h"
 #include "ui/logic/ui_texts.h"
 
 #include <wx/msgdlg.h>
@@ -44,7 +45,7 @@ void FormAddStock::OnSearch(wxCommandEvent&) {
         return;
     // A newer search supersedes any search still out: its answer will be dropped.
     const int serial = ++searchSerial_;
-    if (!StartSearch(this, serial, key)) {
+    if (!StartSearch(this, serial, key, NetworkOptionsOf(Settings::Instance()))) {
         SetSearching(false);
         ShowUnexpectedError();
         return;

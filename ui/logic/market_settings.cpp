@@ -11,10 +11,6 @@ HttpNetworkOptions NetworkOptionsOf(const Settings& settings) {
     return o;
 }
 
-HttpNetworkOptions CurrentNetworkOptions() {
-    return NetworkOptionsOf(Settings::Instance());
-}
-
 RefreshRequest MakeRefreshRequest(Settings& settings) {
     RefreshRequest request;
     request.source = settings.GetQuoteSource();

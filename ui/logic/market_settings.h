@@ -10,9 +10,6 @@
 // The five Network settings as request options.
 HttpNetworkOptions NetworkOptionsOf(const Settings& settings);
 
-// The same, from the program's settings object (the search's reader, SetSearchNetworkReader).
-HttpNetworkOptions CurrentNetworkOptions();
-
 // A refresh as the settings ask for it now: the chosen source with the others as fallbacks, a
 // snapshot of the watch list with its version, and the network options.
 RefreshRequest MakeRefreshRequest(Settings& settings);
