@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_main_test_access.h"
 #include "gui_support.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
@@ -46,10 +47,11 @@ protected:
     // Waits until the window placer has put the window at its place (and stopped watching it):
     // a move before that is undone by the placer and never counts as the user's.
     bool WaitForPlacement() {
-        return WaitFor([&] { return frame_->GetPlacer().HasSettled(); });
+        return WaitFor([&] { return FormMainTestAccess::Placer(*frame_).HasSettled(); });
     }
+    QuoteListCtrl* QuoteList() const { return FormMainTestAccess::QuoteList(*frame_); }
     bool WaitForRows(int rows) {
-        return WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() == rows; });
+        return WaitFor([&] { return QuoteList()->GetItemCount() == rows; });
     }
     // Runs one refresh to its end (its completion event handled).
     void RefreshNow() {

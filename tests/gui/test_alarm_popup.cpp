@@ -4,6 +4,7 @@
 #include "ui/dialogs/form_notification_alarm.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alarm_until.h"
+#include "window_placer_test_access.h"
 
 #include <wx/display.h>
 
@@ -61,7 +62,7 @@ TEST_F(AlarmPopup, FiringRemovesTheConditionAndOpensAPopupAtTheLowerRight) {
     const wxSize size = popup->GetSize();
     ASSERT_TRUE(WaitFor([&] { return popup->GetPlacer().HasSettled(); }));
     EXPECT_EQ(popup->GetPosition(), wxPoint(screen.width - size.x, screen.height - size.y));
-    EXPECT_EQ(popup->GetPlacer().SettledRect(), popup->GetRect());
+    EXPECT_EQ(WindowPlacerTestAccess::SettledRect(popup->GetPlacer()), popup->GetRect());
 }
 
 TEST_F(AlarmPopup, TwoFiringsGiveTwoPopupsAtTheSamePlace) {

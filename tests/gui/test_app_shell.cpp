@@ -1,3 +1,4 @@
+#include "form_main_test_access.h"
 #include "gui_support.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
@@ -78,7 +79,7 @@ TEST_F(MainWindowShell, ClosingWithoutMovingWritesNoGeometry) {
 TEST_F(MainWindowShell, MovingThenClosingWritesPosition) {
     FormMain* f = Open();
     // A move before the placement has settled is undone by the placer.
-    ASSERT_TRUE(WaitFor([&] { return f->GetPlacer().HasSettled(); }));
+    ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::Placer(*f).HasSettled(); }));
     f->Move(340, 260);
     ASSERT_TRUE(WaitFor([&] { return f->GetPosition() == wxPoint(340, 260); }));
     CloseWindow();

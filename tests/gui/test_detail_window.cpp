@@ -1,7 +1,9 @@
 #include "base/quote_format.h"
+#include "form_detail_test_access.h"
 #include "main_window_fixture.h"
 #include "ui/common/app_events.h"
 #include "ui/main/form_detail.h"
+#include "window_placer_test_access.h"
 
 #include <wx/hyperlink.h>
 #include <wx/settings.h>
@@ -48,17 +50,15 @@ protected:
         detail_ = frame_->GetDetailWindow();
         ASSERT_NE(detail_, nullptr);
     }
-    void Select(long row) {
-        frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
+    void Select(long row) { QuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED); }
     // Shows the row's stock and waits until the window is placed: a move before that is undone.
     void ShowRow(long row) {
         Select(row);
         frame_->ShowDetailsCommand();
         ASSERT_TRUE(WaitFor([&] { return detail_->GetPlacer().HasSettled(); }));
     }
-    wxString Value(int row) const { return detail_->GetOverviewValue(row)->GetLabel(); }
-    wxString Extra(int row) const { return detail_->GetOverviewExtra(row)->GetLabel(); }
+    wxString Value(int row) const { return FormDetailTestAccess::OverviewValue(*detail_, row)->GetLabel(); }
+    wxString Extra(int row) const { return FormDetailTestAccess::OverviewExtra(*detail_, row)->GetLabel(); }
     FormDetail* detail_ = nullptr;
 };
 
@@ -86,24 +86,25 @@ TEST_F(DetailWindow, ShowsTheStockInFull) {
     EXPECT_EQ(Extra(FormDetail::Open), "2.00%");
     EXPECT_EQ(Value(FormDetail::High), "10.50");
     EXPECT_EQ(Extra(FormDetail::High), "5.00%");
-    EXPECT_EQ(detail_->GetOverviewExtra(FormDetail::High)->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(FormDetailTestAccess::OverviewExtra(*detail_, FormDetail::High)->GetForegroundColour(), *wxRED);
     EXPECT_EQ(Extra(FormDetail::Low), "-2.00%");
-    EXPECT_EQ(detail_->GetOverviewValue(FormDetail::Low)->GetForegroundColour(), *wxBLUE);
+    EXPECT_EQ(FormDetailTestAccess::OverviewValue(*detail_, FormDetail::Low)->GetForegroundColour(), *wxBLUE);
     EXPECT_EQ(Value(FormDetail::Price), "10.30");
     EXPECT_EQ(Extra(FormDetail::Price), "3.00%");
     EXPECT_EQ(Value(FormDetail::Amount), wxString::FromUTF8("12.35亿"));
     // The order book: level 1 nearest the price, an empty level in the equal colour.
-    EXPECT_EQ(detail_->GetAskPrice(0)->GetLabel(), "10.31");
-    EXPECT_EQ(detail_->GetAskVolume(4)->GetLabel(), "1000");
-    EXPECT_EQ(detail_->GetBidPrice(0)->GetLabel(), "10.29");
-    EXPECT_EQ(detail_->GetBidVolume(1)->GetLabel(), "200");
-    EXPECT_EQ(detail_->GetBidPrice(4)->GetLabel(), "0.00");
-    EXPECT_EQ(detail_->GetBidVolume(4)->GetLabel(), "0");
-    EXPECT_EQ(detail_->GetBidPrice(4)->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(detail_->GetBidVolume(4)->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(detail_->GetBidPrice(0)->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(FormDetailTestAccess::AskPrice(*detail_, 0)->GetLabel(), "10.31");
+    EXPECT_EQ(FormDetailTestAccess::AskVolume(*detail_, 4)->GetLabel(), "1000");
+    EXPECT_EQ(FormDetailTestAccess::BidPrice(*detail_, 0)->GetLabel(), "10.29");
+    EXPECT_EQ(FormDetailTestAccess::BidVolume(*detail_, 1)->GetLabel(), "200");
+    EXPECT_EQ(FormDetailTestAccess::BidPrice(*detail_, 4)->GetLabel(), "0.00");
+    EXPECT_EQ(FormDetailTestAccess::BidVolume(*detail_, 4)->GetLabel(), "0");
+    EXPECT_EQ(FormDetailTestAccess::BidPrice(*detail_, 4)->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(FormDetailTestAccess::BidVolume(*detail_, 4)->GetForegroundColour(), *wxBLACK);
+    EXPECT_EQ(FormDetailTestAccess::BidPrice(*detail_, 0)->GetForegroundColour(), *wxRED);
     // The status line is the main window's.
-    EXPECT_EQ(detail_->GetStatusText()->GetLabel(), frame_->GetStatusText()->GetLabel());
+    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail_)->GetLabel(),
+              FormMainTestAccess::StatusText(*frame_)->GetLabel());
 
     // The traded total in its two units.
     const struct {
@@ -123,7 +124,8 @@ TEST_F(DetailWindow, CostRowFollowsTheCostDialogAtOnce) {
     OpenWithQuotes();
     ShowRow(0);
     EXPECT_EQ(Value(FormDetail::Cost), wxString::FromUTF8("未设置"));
-    EXPECT_EQ(detail_->GetOverviewValue(FormDetail::Cost)->GetForegroundColour(), *wxLIGHT_GREY);
+    EXPECT_EQ(FormDetailTestAccess::OverviewValue(*detail_, FormDetail::Cost)->GetForegroundColour(),
+              *wxLIGHT_GREY);
     EXPECT_TRUE(Extra(FormDetail::Cost).empty());
 
     // What the cost dialog does: store the cost, then announce it to the main window.
@@ -132,7 +134,8 @@ TEST_F(DetailWindow, CostRowFollowsTheCostDialogAtOnce) {
     frame_->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(Value(FormDetail::Cost), "11.00");
     EXPECT_EQ(Extra(FormDetail::Cost), "-6.36%");
-    EXPECT_EQ(detail_->GetOverviewExtra(FormDetail::Cost)->GetForegroundColour(), *wxBLUE);
+    EXPECT_EQ(FormDetailTestAccess::OverviewExtra(*detail_, FormDetail::Cost)->GetForegroundColour(),
+              *wxBLUE);
 
     // A cost that is not a number (edited by hand into the file) reads as 0. The setter refuses
     // such a text, so it comes in through a settings object that reads the file anew.
@@ -151,7 +154,7 @@ TEST_F(DetailWindow, AStockWithoutAQuoteLeavesTheWindowAsItIsButShowsIt) {
     detail_->ShowStock("sh601318", "x", *wxBLACK);
     EXPECT_TRUE(detail_->IsShown());
     EXPECT_EQ(detail_->GetTitle(), wxString::FromUTF8("浦发银行 (600000)"));
-    EXPECT_EQ(detail_->GetCode(), "sh601318");
+    EXPECT_EQ(FormDetailTestAccess::Code(*detail_), "sh601318");
 }
 
 TEST_F(DetailWindow, FollowsRefreshesAndAFailedOneChangesOnlyTheStatus) {
@@ -168,18 +171,20 @@ TEST_F(DetailWindow, FollowsRefreshesAndAFailedOneChangesOnlyTheStatus) {
 
     sim_.SetFault("html");
     RefreshNow();
-    EXPECT_EQ(detail->GetStatusText()->GetLabel(), wxString::FromUTF8("网络连接失败"));
-    EXPECT_EQ(detail->GetStatusText()->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail)->GetLabel(), wxString::FromUTF8("网络连接失败"));
+    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail)->GetForegroundColour(), *wxRED);
     EXPECT_EQ(detail->GetTitle(), title);
 
     // A good refresh fills it from the new quote and copies the black status line.
     sim_.SetFault("none");
     RefreshNow();
-    EXPECT_TRUE(detail->GetStatusText()->GetLabel().StartsWith(wxString::FromUTF8("刷新时间: ")));
-    EXPECT_EQ(detail->GetStatusText()->GetForegroundColour(), *wxBLACK);
+    EXPECT_TRUE(
+        FormDetailTestAccess::StatusText(*detail)->GetLabel().StartsWith(wxString::FromUTF8("刷新时间: ")));
+    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail)->GetForegroundColour(), *wxBLACK);
     const auto quotes = QuoteStore::Instance().GetQuotes();
     ASSERT_EQ(quotes.size(), 2u);
-    EXPECT_EQ(detail->GetOverviewValue(FormDetail::Price)->GetLabel(), FormatPrice(quotes[1].price));
+    EXPECT_EQ(FormDetailTestAccess::OverviewValue(*detail, FormDetail::Price)->GetLabel(),
+              FormatPrice(quotes[1].price));
 }
 
 TEST_F(DetailWindow, DoubleClickOnAnotherRowSwitchesWithoutMoving) {
@@ -187,7 +192,7 @@ TEST_F(DetailWindow, DoubleClickOnAnotherRowSwitchesWithoutMoving) {
     ShowRow(0);
     detail_->Move(900, 150);
     ASSERT_TRUE(WaitFor([&] { return detail_->GetPosition() == wxPoint(900, 150); }));
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     Pump(200);
     wxRect rect;
     list->GetItemRect(1, rect);
@@ -195,7 +200,7 @@ TEST_F(DetailWindow, DoubleClickOnAnotherRowSwitchesWithoutMoving) {
     sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
     Pump(100);
     sim.MouseDblClick();
-    EXPECT_TRUE(WaitFor([&] { return detail_->GetCode() == "sz000001"; }));
+    EXPECT_TRUE(WaitFor([&] { return FormDetailTestAccess::Code(*detail_) == "sz000001"; }));
     EXPECT_EQ(detail_->GetTitle(), wxString::FromUTF8("平安银行 (000001)"));
     EXPECT_EQ(detail_->GetPosition(), wxPoint(900, 150));
     EXPECT_EQ(frame_->GetPosition(),
@@ -205,7 +210,7 @@ TEST_F(DetailWindow, DoubleClickOnAnotherRowSwitchesWithoutMoving) {
 TEST_F(DetailWindow, CloseBoxHidesAndTheLinkIsOnlyForBorderless) {
     OpenWithQuotes();
     ShowRow(0);
-    EXPECT_FALSE(detail_->GetCloseLink()->IsShown());
+    EXPECT_FALSE(FormDetailTestAccess::CloseLink(*detail_)->IsShown());
     ASSERT_TRUE(WaitFor([&] { return detail_->IsShownOnScreen(); }));
     Pump(100);
     detail_->Close();
@@ -215,16 +220,17 @@ TEST_F(DetailWindow, CloseBoxHidesAndTheLinkIsOnlyForBorderless) {
     EXPECT_FALSE(detail_->IsBeingDeleted());
     ShowRow(1); // shown again, by the same window
     EXPECT_TRUE(detail_->IsShown());
-    EXPECT_EQ(detail_->GetCode(), "sz000001");
+    EXPECT_EQ(FormDetailTestAccess::Code(*detail_), "sz000001");
 }
 
 TEST_F(DetailWindow, BorderlessHasTheCloseLink) {
     OpenWithQuotes(std::string(kTwo) + "NoBorder=True\n");
     EXPECT_FALSE(detail_->HasFlag(wxCAPTION));
     ShowRow(0);
-    ASSERT_TRUE(detail_->GetCloseLink()->IsShown());
-    wxHyperlinkEvent click(detail_->GetCloseLink(), detail_->GetCloseLink()->GetId(), wxEmptyString);
-    detail_->GetCloseLink()->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(FormDetailTestAccess::CloseLink(*detail_)->IsShown());
+    wxHyperlinkEvent click(FormDetailTestAccess::CloseLink(*detail_),
+                           FormDetailTestAccess::CloseLink(*detail_)->GetId(), wxEmptyString);
+    FormDetailTestAccess::CloseLink(*detail_)->GetEventHandler()->ProcessEvent(click);
     EXPECT_FALSE(detail_->IsShown());
 }
 
@@ -243,7 +249,7 @@ TEST_F(DetailWindow, OpensAtTheStoredPlaceWhereverItWasBeforeShowing) {
     detail_->Move(20, 30);
     ShowRow(0);
     EXPECT_EQ(detail_->GetRect(), wxRect(640, 180, 290, 520));
-    EXPECT_EQ(detail_->GetPlacer().SettledRect(), wxRect(640, 180, 290, 520));
+    EXPECT_EQ(WindowPlacerTestAccess::SettledRect(detail_->GetPlacer()), wxRect(640, 180, 290, 520));
     EXPECT_FALSE(detail_->GetPlacer().MovedSinceSettled());
 }
 
@@ -278,7 +284,7 @@ TEST_F(DetailWindow, DragsByItsPageAndEndsTheDragWhenTheCaptureIsLost) {
         WaitFor([&] { return detail_->GetPosition() == wxPoint(600, 200) && detail_->IsShownOnScreen(); }));
     Pump(200);
     // Press on the empty lower part of the page, above the status line.
-    const wxRect page = detail_->GetPage()->GetScreenRect();
+    const wxRect page = FormDetailTestAccess::Page(*detail_)->GetScreenRect();
     const wxPoint start(page.x + page.width / 2, page.y + page.height - 60);
     wxUIActionSimulator sim;
     sim.MouseMove(start);
@@ -298,13 +304,13 @@ TEST_F(DetailWindow, DragsByItsPageAndEndsTheDragWhenTheCaptureIsLost) {
     sim.MouseMove(start + wxPoint(30, 20));
     Pump(100);
     sim.MouseDown();
-    ASSERT_TRUE(WaitFor([&] { return detail_->IsDragging(); }));
+    ASSERT_TRUE(WaitFor([&] { return FormDetailTestAccess::IsDragging(*detail_); }));
     sim.MouseMove(start + wxPoint(40, 30));
     ASSERT_TRUE(WaitFor([&] { return detail_->GetPosition() == wxPoint(640, 230); }));
     wxMouseCaptureLostEvent lost(detail_->GetId());
     lost.SetEventObject(detail_);
     detail_->GetEventHandler()->ProcessEvent(lost);
-    EXPECT_FALSE(detail_->IsDragging());
+    EXPECT_FALSE(FormDetailTestAccess::IsDragging(*detail_));
     sim.MouseMove(start + wxPoint(80, 60));
     Pump(200);
     sim.MouseUp();

@@ -1,3 +1,4 @@
+#include "form_main_test_access.h"
 #include "gui_support.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
@@ -57,7 +58,7 @@ protected:
 } // namespace
 
 TEST_F(Hotkey, CtrlAltHomeHidesAndShowsTheMainWindow) {
-    ASSERT_TRUE(frame_->IsHotkeyRegistered());
+    ASSERT_TRUE(FormMainTestAccess::IsHotkeyRegistered(*frame_));
     PressCombination({XK_Control_L, XK_Alt_L, XK_Home});
     EXPECT_TRUE(WaitFor([&] { return !frame_->IsShown(); }));
     PressCombination({XK_Control_L, XK_Alt_L, XK_Home});

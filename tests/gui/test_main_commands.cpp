@@ -33,12 +33,10 @@ protected:
         SetUrlOpener(nullptr);
         MainWindow::TearDown();
     }
-    void Select(long row) {
-        frame_->GetQuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
+    void Select(long row) { QuoteList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED); }
     bool SelectCode(const wxString& code) {
-        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
-            if (Cell(frame_->GetQuoteList(), row, 0) == code) {
+        for (long row = 0; row < QuoteList()->GetItemCount(); ++row)
+            if (Cell(QuoteList(), row, 0) == code) {
                 Select(row);
                 return true;
             }
@@ -47,12 +45,12 @@ protected:
     // The code of the selected row; empty when none is selected.
     wxString SelectedCode() {
         const long row = frame_->SelectedRow();
-        return row < 0 ? wxString() : Cell(frame_->GetQuoteList(), row, 0);
+        return row < 0 ? wxString() : Cell(QuoteList(), row, 0);
     }
     std::vector<wxString> RowCodes() {
         std::vector<wxString> codes;
-        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
-            codes.push_back(Cell(frame_->GetQuoteList(), row, 0));
+        for (long row = 0; row < QuoteList()->GetItemCount(); ++row)
+            codes.push_back(Cell(QuoteList(), row, 0));
         return codes;
     }
     void RunMenuItem(wxMenu* menu, const char* label) {
@@ -64,7 +62,7 @@ protected:
         frame_->GetEventHandler()->ProcessEvent(event);
     }
     bool Enabled(const char* label) {
-        wxMenu* menu = frame_->GetListMenu();
+        wxMenu* menu = FormMainTestAccess::ListMenu(*frame_);
         return menu->IsEnabled(menu->FindItem(wxString::FromUTF8(label)));
     }
     std::vector<wxString> opened_;
@@ -82,9 +80,9 @@ TEST_F(MainCommands, DeleteRemovesRowCodeCostAndAlert) {
     ASSERT_TRUE(WaitForRows(4));
     Select(1);
     frame_->UpdateListMenuState();
-    RunMenuItem(frame_->GetListMenu(), "删除股票...");
-    EXPECT_EQ(frame_->GetQuoteList()->GetItemCount(), 3);
-    EXPECT_EQ(Cell(frame_->GetQuoteList(), 1, 0), "sh601318");
+    RunMenuItem(FormMainTestAccess::ListMenu(*frame_), "删除股票...");
+    EXPECT_EQ(QuoteList()->GetItemCount(), 3);
+    EXPECT_EQ(Cell(QuoteList(), 1, 0), "sh601318");
     Settings& s = Settings::Instance();
     EXPECT_EQ(s.GetWatchList(), "sh600000,sh601318,sz399001");
     EXPECT_EQ(s.GetCost("sz000001"), "");
@@ -109,17 +107,17 @@ TEST_F(MainCommands, MovesChangeOrderAndSelectionThenRefresh) {
     };
     for (const auto& c : cases) {
         Select(c.select);
-        const wxString moved = Cell(frame_->GetQuoteList(), c.select, 0);
+        const wxString moved = Cell(QuoteList(), c.select, 0);
         frame_->UpdateListMenuState();
         const int requests = sim_.QuoteRequests();
-        RunMenuItem(frame_->GetListMenu(), c.item);
+        RunMenuItem(FormMainTestAccess::ListMenu(*frame_), c.item);
         EXPECT_EQ(Settings::Instance().GetWatchList(), c.order) << c.item;
         EXPECT_EQ(frame_->SelectedRow(), c.selected) << c.item;
         EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; })) << c.item;
         ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
         Pump(100);
         // After the refresh the selected row holds the moved stock.
-        EXPECT_EQ(Cell(frame_->GetQuoteList(), c.selected, 0), moved) << c.item;
+        EXPECT_EQ(Cell(QuoteList(), c.selected, 0), moved) << c.item;
     }
 }
 
@@ -146,7 +144,7 @@ TEST_F(MainCommands, MovesKeepTheMovedStockSelectedWhenACodeHasNoRow) {
         ASSERT_TRUE(SelectCode(c.code));
         frame_->UpdateListMenuState();
         const int requests = sim_.QuoteRequests();
-        RunMenuItem(frame_->GetListMenu(), c.item);
+        RunMenuItem(FormMainTestAccess::ListMenu(*frame_), c.item);
         EXPECT_EQ(Settings::Instance().GetWatchList(), c.order);
         EXPECT_EQ(SelectedCode(), c.code);
         EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
@@ -178,10 +176,10 @@ TEST_F(MainCommands, LinksAndPagesGoToTheUrlOpener) {
     ASSERT_TRUE(WaitForRows(4));
     Select(3); // sz399001
     frame_->UpdateListMenuState();
-    RunMenuItem(frame_->GetListMenu(), "搜狐");
-    RunMenuItem(frame_->GetListMenu(), "和讯");
-    RunMenuItem(frame_->GetOptionsMenu(), "股市快讯");
-    RunMenuItem(frame_->GetOptionsMenu(), "新股在线");
+    RunMenuItem(FormMainTestAccess::ListMenu(*frame_), "搜狐");
+    RunMenuItem(FormMainTestAccess::ListMenu(*frame_), "和讯");
+    RunMenuItem(FormMainTestAccess::OptionsMenu(*frame_), "股市快讯");
+    RunMenuItem(FormMainTestAccess::OptionsMenu(*frame_), "新股在线");
     ASSERT_EQ(opened_.size(), 4u);
     EXPECT_TRUE(opened_[0].EndsWith("/zs/399001/index.shtml")) << opened_[0];
     EXPECT_TRUE(opened_[1].EndsWith("/indexhq_399001_2.shtml")) << opened_[1];
@@ -189,7 +187,7 @@ TEST_F(MainCommands, LinksAndPagesGoToTheUrlOpener) {
     EXPECT_EQ(opened_[3], "http://" + wxString(getenv("TICKORA_MAKER_HOST")) + "/ipo");
 
     const int requests = sim_.QuoteRequests();
-    RunMenuItem(frame_->GetOptionsMenu(), "刷新");
+    RunMenuItem(FormMainTestAccess::OptionsMenu(*frame_), "刷新");
     EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
 }
 
@@ -197,9 +195,9 @@ TEST_F(MainCommands, ListLosesItsSelectionWithTheFocus) {
     Open(kFour);
     ASSERT_TRUE(WaitForRows(4));
     Select(2);
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, frame_->GetQuoteList()->GetId());
-    lost.SetEventObject(frame_->GetQuoteList());
-    frame_->GetQuoteList()->GetEventHandler()->ProcessEvent(lost);
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, QuoteList()->GetId());
+    lost.SetEventObject(QuoteList());
+    QuoteList()->GetEventHandler()->ProcessEvent(lost);
     EXPECT_EQ(frame_->SelectedRow(), -1);
 }
 
@@ -209,7 +207,7 @@ TEST_F(MainCommands, ExitClosesAndSavesGeometry) {
     ASSERT_TRUE(WaitForPlacement());
     frame_->Move(333, 222);
     ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(333, 222); }));
-    RunMenuItem(frame_->GetOptionsMenu(), "退出");
+    RunMenuItem(FormMainTestAccess::OptionsMenu(*frame_), "退出");
     frame_ = nullptr;
     Pump(50);
     EXPECT_NE(home_.Read("Tickora.ini").find("FormX=333\n"), std::string::npos);
@@ -220,7 +218,7 @@ TEST_F(MainCommands, OptionsMenuOpensUpwardAboveTheLink) {
     ASSERT_TRUE(WaitForRows(4));
     Pump(200);
     wxRect menuRect;
-    GtkWidget* menu = frame_->GetOptionsMenu()->m_menu;
+    GtkWidget* menu = FormMainTestAccess::OptionsMenu(*frame_)->m_menu;
     // The pop-up runs its own loop: a timer looks at the menu from inside it, then closes it.
     wxTimer probe;
     int ticks = 0;
@@ -268,7 +266,7 @@ protected:
     }
     // Clicks on a row, as a user would: the list takes the focus and selects it.
     bool ClickRow(long row) {
-        wxListCtrl* list = frame_->GetQuoteList();
+        wxListCtrl* list = QuoteList();
         if (!WaitFor([&] { return list->IsShownOnScreen(); }))
             return false;
         Pump(200);
@@ -304,10 +302,10 @@ TEST_F(MainShortcuts, DefaultShortcutsMoveAndAdd) {
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh601318,sz000001,sz399001");
 
     // The add command clears the hint and opens the add-stock dialog (answered with 0 here).
-    frame_->GetQuoteList()->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
+    QuoteList()->SetToolTip(wxString::FromUTF8("右击此处添加股票"));
     ModalAnswers answers({ModalAnswers::Code(0)});
     sim_.Char(WXK_INSERT, wxMOD_CONTROL | wxMOD_ALT);
-    EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetToolTip() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return QuoteList()->GetToolTip() == nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return answers.AllAnswered(); }));
 }
 
@@ -347,7 +345,7 @@ TEST_F(MainShortcuts, OtherKeysAndShortTextsGoOn) {
     sim_.Char(WXK_UP, wxMOD_CONTROL);              // Ctrl+Up is passed on
     Pump(400);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sz000001,sh601318,sz399001");
-    EXPECT_EQ(frame_->GetQuoteList()->GetItemCount(), 4);
+    EXPECT_EQ(QuoteList()->GetItemCount(), 4);
     EXPECT_GE(keysSeen_, 2); // both reached the handler, which let them go on
 }
 
@@ -357,9 +355,9 @@ TEST_F(MainShortcuts, RightClickMenuDeletesTheRowUnderTheMouse) {
     ASSERT_TRUE(WaitForRows(4));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     ASSERT_TRUE(ClickRow(1));
-    GtkWidget* menu = frame_->GetListMenu()->m_menu;
-    const int deleteId = frame_->GetListMenu()->FindItem(wxString::FromUTF8("删除股票..."));
-    GtkWidget* deleteItem = frame_->GetListMenu()->FindItem(deleteId)->GetMenuItem();
+    GtkWidget* menu = FormMainTestAccess::ListMenu(*frame_)->m_menu;
+    const int deleteId = FormMainTestAccess::ListMenu(*frame_)->FindItem(wxString::FromUTF8("删除股票..."));
+    GtkWidget* deleteItem = FormMainTestAccess::ListMenu(*frame_)->FindItem(deleteId)->GetMenuItem();
     bool wasEnabled = false;
     wxTimer probe;
     probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -371,7 +369,7 @@ TEST_F(MainShortcuts, RightClickMenuDeletesTheRowUnderTheMouse) {
     });
     probe.Start(100);
     sim_.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() == 3; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return QuoteList()->GetItemCount() == 3; }, 5000));
     probe.Stop();
     EXPECT_TRUE(wasEnabled);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh601318,sz399001");

@@ -60,7 +60,7 @@ TEST_F(MainWindow, AddCommandRefreshesOnlyWhenACodeWasAdded) {
 TEST_F(MainWindow, AddShortcutOpensTheAddDialogAndClearsTheHint) {
     Open(); // the default list: the hint is shown
     ASSERT_TRUE(WaitForRows(2));
-    ASSERT_NE(frame_->GetQuoteList()->GetToolTip(), nullptr);
+    ASSERT_NE(QuoteList()->GetToolTip(), nullptr);
     bool opened = false;
     ModalAnswers answers({[&](wxDialog* dialog) -> int {
         opened = dynamic_cast<FormAddStock*>(dialog) != nullptr;
@@ -69,13 +69,13 @@ TEST_F(MainWindow, AddShortcutOpensTheAddDialogAndClearsTheHint) {
     auto onKey = [this](wxKeyEvent& event) { HandleAppShortcut(event, frame_); };
     wxTheApp->Bind(wxEVT_KEY_DOWN, onKey);
     frame_->Raise();
-    frame_->GetQuoteList()->SetFocus();
+    QuoteList()->SetFocus();
     Pump(200);
     wxUIActionSimulator sim;
     sim.Char(WXK_INSERT, wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_TRUE(WaitFor([&] { return opened; }));
     wxTheApp->Unbind(wxEVT_KEY_DOWN, onKey);
-    EXPECT_EQ(frame_->GetQuoteList()->GetToolTip(), nullptr);
+    EXPECT_EQ(QuoteList()->GetToolTip(), nullptr);
 }
 
 TEST_F(MainWindow, CostCommandOpensTheCostDialogForTheSelectedStock) {
@@ -83,7 +83,7 @@ TEST_F(MainWindow, CostCommandOpensTheCostDialogForTheSelectedStock) {
     ASSERT_TRUE(WaitForRows(2));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     frame_->SetCostCommand(); // no selection: nothing opens
-    frame_->GetQuoteList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     wxString shown;
     ModalAnswers answers({[&](wxDialog* dialog) -> int {
         auto* cost = dynamic_cast<FormCost*>(dialog);
@@ -103,7 +103,7 @@ TEST_F(MainWindow, AlertCommandOpensTheAlertDialogForTheSelectedStock) {
     ASSERT_TRUE(WaitForRows(2));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     frame_->SetAlertsCommand(); // no selection: nothing opens
-    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     wxString shown;
     ModalAnswers answers({[&](wxDialog* dialog) -> int {
         auto* alerts = dynamic_cast<FormNotification*>(dialog);

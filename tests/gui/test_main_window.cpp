@@ -14,7 +14,7 @@ const wxString kStatusPrefix = wxString::FromUTF8("刷新时间: ");
 
 TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
     Open("[Stock]\nCode=sh000001,sz399001,sh600000,sz000792\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_TRUE(WaitForRows(4));
     EXPECT_EQ(Cell(list, 2, 0), "sh600000");
     EXPECT_EQ(Cell(list, 2, 1), "600000");
@@ -22,9 +22,9 @@ TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
     EXPECT_EQ(Cell(list, 0, 2), wxString::FromUTF8("上证指数"));
     EXPECT_EQ(Cell(list, 3, 3), "0.00"); // the suspended share has no price
     EXPECT_EQ(Cell(list, 3, 4), "0.00");
-    EXPECT_TRUE(frame_->GetStatusText()->GetLabel().StartsWith(kStatusPrefix));
-    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxBLACK);
-    EXPECT_FALSE(frame_->GetAdjustSettingsLink()->IsShown());
+    EXPECT_TRUE(FormMainTestAccess::StatusText(*frame_)->GetLabel().StartsWith(kStatusPrefix));
+    EXPECT_EQ(FormMainTestAccess::StatusText(*frame_)->GetForegroundColour(), *wxBLACK);
+    EXPECT_FALSE(FormMainTestAccess::AdjustSettingsLink(*frame_)->IsShown());
 
     const auto quotes = QuoteStore::Instance().GetQuotes();
     ASSERT_EQ(quotes.size(), 4u);
@@ -44,7 +44,7 @@ TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
 
 TEST_F(MainWindow, FirstRunWidthsFitTheListFontAndStoredWidthsStay) {
     Open("[UI]\nPriceWidth=33\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     const char* const samples[] = {"000000", "上证指数", "9999.999", "-10.00"};
     for (int column : {1, 2, 4})
         EXPECT_LE(list->GetTextExtent(wxString::FromUTF8(samples[column - 1])).x,
@@ -72,40 +72,40 @@ TEST_F(MainWindow, FirstRunWidthsFitTheListFontAndStoredWidthsStay) {
 TEST_F(MainWindow, StoredWindowWidthStays) {
     Open("[UI]\nWidth=200\nCodeWidth=90\n");
     EXPECT_EQ(frame_->GetSize().x, 200);
-    EXPECT_EQ(frame_->GetQuoteList()->GetColumnWidth(1), 90);
+    EXPECT_EQ(QuoteList()->GetColumnWidth(1), 90);
 }
 
 TEST_F(MainWindow, DefaultListHasTheAddHint) {
     Open();
     ASSERT_TRUE(WaitForRows(2));
-    ASSERT_NE(frame_->GetQuoteList()->GetToolTip(), nullptr);
-    EXPECT_EQ(frame_->GetQuoteList()->GetToolTip()->GetTip(), wxString::FromUTF8("右击此处添加股票"));
+    ASSERT_NE(QuoteList()->GetToolTip(), nullptr);
+    EXPECT_EQ(QuoteList()->GetToolTip()->GetTip(), wxString::FromUTF8("右击此处添加股票"));
 }
 
 TEST_F(MainWindow, FailedRefreshKeepsRowsAndShowsTheErrorInRed) {
     Open("[Stock]\nCode=sh600000,sz000001\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_TRUE(WaitForRows(2));
     const wxString name = Cell(list, 0, 2);
 
     sim_.SetFault("html");
     RefreshNow();
-    EXPECT_EQ(frame_->GetStatusText()->GetLabel(), wxString::FromUTF8("网络连接失败"));
-    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxRED);
-    EXPECT_TRUE(frame_->GetAdjustSettingsLink()->IsShown());
+    EXPECT_EQ(FormMainTestAccess::StatusText(*frame_)->GetLabel(), wxString::FromUTF8("网络连接失败"));
+    EXPECT_EQ(FormMainTestAccess::StatusText(*frame_)->GetForegroundColour(), *wxRED);
+    EXPECT_TRUE(FormMainTestAccess::AdjustSettingsLink(*frame_)->IsShown());
     EXPECT_EQ(list->GetItemCount(), 2);
     EXPECT_EQ(Cell(list, 0, 2), name);
 
     sim_.SetFault("none");
     RefreshNow();
-    EXPECT_TRUE(frame_->GetStatusText()->GetLabel().StartsWith(kStatusPrefix));
-    EXPECT_EQ(frame_->GetStatusText()->GetForegroundColour(), *wxBLACK);
-    EXPECT_FALSE(frame_->GetAdjustSettingsLink()->IsShown());
+    EXPECT_TRUE(FormMainTestAccess::StatusText(*frame_)->GetLabel().StartsWith(kStatusPrefix));
+    EXPECT_EQ(FormMainTestAccess::StatusText(*frame_)->GetForegroundColour(), *wxBLACK);
+    EXPECT_FALSE(FormMainTestAccess::AdjustSettingsLink(*frame_)->IsShown());
 }
 
 TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
     Open("[Stock]\nCode=sh600000,sz000001,sh601318\n[UI]\nShowPrice=False\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_TRUE(WaitForRows(3));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     EXPECT_EQ(list->GetColumnWidth(3), 0);
@@ -118,7 +118,7 @@ TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
     s.SetShowPrice(true);
     s.SetShowHeader(false);
     const int requests = sim_.QuoteRequests();
-    const int interval = frame_->GetRefreshTimer().GetInterval();
+    const int interval = FormMainTestAccess::RefreshTimer(*frame_).GetInterval();
     wxCommandEvent applied(EVT_OPTIONS_APPLIED);
     frame_->GetEventHandler()->ProcessEvent(applied);
     EXPECT_EQ(list->GetColumnWidth(3), s.GetPriceWidth());
@@ -126,20 +126,21 @@ TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
     EXPECT_TRUE(list->HasFlag(wxLC_NO_HEADER));
     for (long row = 0; row < 3; ++row)
         EXPECT_EQ(list->GetItemTextColour(row), wxColour(0, 128, 0));
-    EXPECT_EQ(frame_->GetRefreshTimer().GetInterval(), interval); // nothing changed: not restarted
+    // Nothing changed: the timer was not restarted.
+    EXPECT_EQ(FormMainTestAccess::RefreshTimer(*frame_).GetInterval(), interval);
     Pump(300);
     EXPECT_EQ(sim_.QuoteRequests(), requests);
 
     s.SetFrequency(30);
     frame_->ApplyOptions();
-    EXPECT_EQ(frame_->GetRefreshTimer().GetInterval(), 30000);
-    EXPECT_TRUE(frame_->GetRefreshTimer().IsRunning());
+    EXPECT_EQ(FormMainTestAccess::RefreshTimer(*frame_).GetInterval(), 30000);
+    EXPECT_TRUE(FormMainTestAccess::RefreshTimer(*frame_).IsRunning());
 }
 
 TEST_F(MainWindow, ClosingWithAHiddenColumnWritesZeroWidth) {
     Open("[UI]\nShowCode=False\n");
     ASSERT_TRUE(WaitForRows(2));
-    EXPECT_EQ(frame_->GetQuoteList()->GetColumnWidth(1), 0);
+    EXPECT_EQ(QuoteList()->GetColumnWidth(1), 0);
     frame_->Close(true);
     frame_ = nullptr;
     Pump(50);
@@ -150,7 +151,7 @@ TEST_F(MainWindow, ClosingWithAHiddenColumnWritesZeroWidth) {
 
 TEST_F(MainWindow, ColumnResizeIsRefusedForHiddenColumns) {
     Open("[UI]\nShowName=False\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     for (const auto& [column, allowed] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
         wxListEvent drag(wxEVT_LIST_COL_BEGIN_DRAG, list->GetId());
         drag.SetEventObject(list);
@@ -194,18 +195,18 @@ TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
     }
     QuoteStore::Instance().Publish(quotes, "");
     frame_->UpdateQuoteList();
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_EQ(list->GetItemCount(), 4);
     for (long row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(list, row, 4), cases[row].shown);
         EXPECT_EQ(list->GetItemTextColour(row), cases[row].colour) << cases[row].change;
     }
     // An empty successful answer changes nothing, not even the status time.
-    const wxString status = frame_->GetStatusText()->GetLabel();
+    const wxString status = FormMainTestAccess::StatusText(*frame_)->GetLabel();
     wxMilliSleep(1100);
     QuoteStore::Instance().Publish({}, "");
     frame_->UpdateQuoteList();
-    EXPECT_EQ(frame_->GetStatusText()->GetLabel(), status);
+    EXPECT_EQ(FormMainTestAccess::StatusText(*frame_)->GetLabel(), status);
     EXPECT_EQ(list->GetItemCount(), 4);
     // Fewer quotes: the rows beyond them no longer belong to the list.
     QuoteStore::Instance().Publish({quotes[1]}, "");

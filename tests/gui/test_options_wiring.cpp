@@ -13,7 +13,7 @@ namespace {
 class OptionsWiring : public MainWindow {
 protected:
     void RunOptionsMenuItem(const char* label) {
-        wxMenu* menu = frame_->GetOptionsMenu();
+        wxMenu* menu = FormMainTestAccess::OptionsMenu(*frame_);
         const int id = menu->FindItem(wxString::FromUTF8(label));
         ASSERT_NE(id, wxNOT_FOUND) << label;
         wxCommandEvent event(wxEVT_MENU, id);
@@ -49,7 +49,7 @@ TEST_F(OptionsWiring, MenuOpensTheGeneralPageAndTheStatusLinkTheNetworkPage) {
     EXPECT_EQ(size, wxSize(500, 400));
 
     page = -1;
-    wxHyperlinkCtrl* link = frame_->GetAdjustSettingsLink();
+    wxHyperlinkCtrl* link = FormMainTestAccess::AdjustSettingsLink(*frame_);
     wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
     wxTEST_DIALOG(link->GetEventHandler()->ProcessEvent(click), ExpectOptionsDialog(&page));
     EXPECT_EQ(page, 4);
@@ -66,11 +66,11 @@ TEST_F(OptionsWiring, ApplyWithoutChangesWritesNothingButTheWindowAppliesTheSett
     // Changed behind the window's back: only an apply shows it.
     Settings::Instance().SetShowPrice(false);
     Pump(50);
-    ASSERT_GT(frame_->GetQuoteList()->GetColumnWidth(3), 0);
+    ASSERT_GT(QuoteList()->GetColumnWidth(3), 0);
     const std::string before = home_.Read("Tickora.ini");
     OpenOptions();
     Click(options_, "应用");
-    ASSERT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetColumnWidth(3) == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return QuoteList()->GetColumnWidth(3) == 0; }));
     EXPECT_EQ(home_.Read("Tickora.ini"), before);
 }
 
@@ -94,9 +94,9 @@ TEST_F(OptionsWiring, OkStoresTheChangesAndTheListShowsThemWithoutFetching) {
     const std::string ini = home_.Read("Tickora.ini");
     for (const char* line : {"Frequency=30\n", "UpColor=rgb(1, 2, 3)\n", "ShowPrice=False\n"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << ini;
-    ASSERT_TRUE(WaitFor([&] { return frame_->GetRefreshTimer().GetInterval() == 30000; }));
-    EXPECT_EQ(frame_->GetQuoteList()->GetColumnWidth(3), 0);
-    wxListCtrl* list = frame_->GetQuoteList();
+    ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::RefreshTimer(*frame_).GetInterval() == 30000; }));
+    EXPECT_EQ(QuoteList()->GetColumnWidth(3), 0);
+    wxListCtrl* list = QuoteList();
     ASSERT_EQ(list->GetItemCount(), 3);
     for (long row = 0; row < 3; ++row) {
         const double change = ParseNumber(Cell(list, row, 4));

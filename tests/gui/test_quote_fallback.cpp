@@ -17,9 +17,9 @@ std::vector<wxString> Column(wxListCtrl* list, int column) {
 
 TEST_F(MainWindow, WithSinaFailingTencentKeepsTheListUpdatingAndTheStatusSaysSo) {
     Open("[Stock]\nCode=sh600000,sz000001,sh000001\n");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_TRUE(WaitForRows(3));
-    wxStaticText* status = frame_->GetStatusText();
+    wxStaticText* status = FormMainTestAccess::StatusText(*frame_);
     EXPECT_FALSE(status->GetLabel().Contains("["));
 
     sim_.SetFault("sina:html");
@@ -30,7 +30,7 @@ TEST_F(MainWindow, WithSinaFailingTencentKeepsTheListUpdatingAndTheStatusSaysSo)
         EXPECT_TRUE(status->GetLabel().StartsWith(wxString::FromUTF8("刷新时间: "))) << status->GetLabel();
         EXPECT_TRUE(status->GetLabel().EndsWith(wxString::FromUTF8(" [腾讯]"))) << status->GetLabel();
         EXPECT_EQ(status->GetForegroundColour(), *wxBLACK);
-        EXPECT_FALSE(frame_->GetAdjustSettingsLink()->IsShown());
+        EXPECT_FALSE(FormMainTestAccess::AdjustSettingsLink(*frame_)->IsShown());
     }
     EXPECT_EQ(Column(list, 0), (std::vector<wxString>{"sh600000", "sz000001", "sh000001"}));
     EXPECT_EQ(Cell(list, 0, 2), wxString::FromUTF8("浦发银行"));
@@ -42,7 +42,7 @@ TEST_F(MainWindow, WithSinaFailingTencentKeepsTheListUpdatingAndTheStatusSaysSo)
     RefreshNow();
     EXPECT_EQ(status->GetLabel(), wxString::FromUTF8("网络连接失败"));
     EXPECT_EQ(status->GetForegroundColour(), *wxRED);
-    EXPECT_TRUE(frame_->GetAdjustSettingsLink()->IsShown());
+    EXPECT_TRUE(FormMainTestAccess::AdjustSettingsLink(*frame_)->IsShown());
     EXPECT_EQ(Column(list, 0), (std::vector<wxString>{"sh600000", "sz000001", "sh000001"}));
     EXPECT_EQ(Column(list, 2), names);
     EXPECT_EQ(Column(list, 3), prices);

@@ -9,7 +9,7 @@ class StaleRows : public MainWindow {
 protected:
     void RunMenuItem(const char* label) {
         frame_->UpdateListMenuState();
-        wxMenu* menu = frame_->GetListMenu();
+        wxMenu* menu = FormMainTestAccess::ListMenu(*frame_);
         const int id = menu->FindItem(wxString::FromUTF8(label));
         ASSERT_NE(id, wxNOT_FOUND) << label;
         wxCommandEvent event(wxEVT_MENU, id);
@@ -26,7 +26,7 @@ TEST_F(StaleRows, AnAnswerThatLeavesACodeOutLeavesNoExtraRow) {
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     sim_.SetFault("omit"); // the last code is not answered
     RefreshNow();
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sz000001,sh601318");
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(Cell(list, 2, 0), "sh601318");
@@ -45,7 +45,7 @@ TEST_F(StaleRows, MovesActOnTheSelectedRowsStockWhereverItIsInTheList) {
     sim_.SetFault("hang");
     // A fetch rewrote the list in another order; its rows have not been shown yet.
     Settings::Instance().SetWatchList("sh601318,sh600000,sz000001");
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     ASSERT_EQ(Cell(list, 0, 0), "sh600000");
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     RunMenuItem("下移");

@@ -46,7 +46,7 @@ class WindowBehaviours : public MainWindow {
 protected:
     FormMain* OpenAndSettle(const std::string& ini) {
         Open(ini);
-        EXPECT_TRUE(WaitFor([&] { return frame_->GetQuoteList()->GetItemCount() > 0; }));
+        EXPECT_TRUE(WaitFor([&] { return QuoteList()->GetItemCount() > 0; }));
         EXPECT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
         EXPECT_TRUE(WaitFor([&] { return frame_->IsShownOnScreen(); }));
         // Docking and moves by the test both wait for the placement to end.
@@ -62,15 +62,15 @@ protected:
         }
     }
     wxPoint RowCentre(long row) {
-        wxListCtrl* list = frame_->GetQuoteList();
+        wxListCtrl* list = QuoteList();
         wxRect rect;
         list->GetItemRect(row, rect);
         return list->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
     }
     std::vector<wxString> RowCodes() {
         std::vector<wxString> codes;
-        for (long row = 0; row < frame_->GetQuoteList()->GetItemCount(); ++row)
-            codes.push_back(Cell(frame_->GetQuoteList(), row, 0));
+        for (long row = 0; row < QuoteList()->GetItemCount(); ++row)
+            codes.push_back(Cell(QuoteList(), row, 0));
         return codes;
     }
     // A row drag runs the toolkit's own loop until the drop: the pointer is driven from another
@@ -110,7 +110,7 @@ TEST_F(WindowBehaviours, DraggedToTheRightEdgeItHidesAndComesBack) {
     OpenAndSettle(kFive);
     Settings& s = Settings::Instance();
     // Drag by the empty part of the list below the rows, so that the right side ends at 1900.
-    const wxRect list = frame_->GetQuoteList()->GetScreenRect();
+    const wxRect list = QuoteList()->GetScreenRect();
     const wxPoint start(list.x + 100, list.GetBottom() - 20);
     mouse_.MouseMove(start);
     Pump(100);
@@ -150,14 +150,14 @@ TEST_F(WindowBehaviours, DraggedToTheRightEdgeItHidesAndComesBack) {
 TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
     OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\nAutoDock=False\n"
                   "[UI]\nFormX=1620\nFormY=300\nWidth=280\nHeight=500\n");
-    EXPECT_FALSE(frame_->GetEdgeTimer().IsRunning()); // nothing for it to do
+    EXPECT_FALSE(FormMainTestAccess::EdgeTimer(*frame_).IsRunning()); // nothing for it to do
     mouse_.MouseMove(800, 500);
     Pump(500);
     EXPECT_EQ(frame_->GetPosition(), wxPoint(1620, 300));
 
     Settings::Instance().SetAutoDock(true);
     frame_->ApplyOptions();
-    EXPECT_TRUE(frame_->GetEdgeTimer().IsRunning());
+    EXPECT_TRUE(FormMainTestAccess::EdgeTimer(*frame_).IsRunning());
     EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
 }
 
@@ -166,7 +166,7 @@ TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
 TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWindowsWhereTheyWere) {
     OpenAndSettle(std::string(kFive) + "DetailFormX=600\nDetailFormY=100\n");
     Settings& s = Settings::Instance();
-    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
     ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen() && detail->GetPlacer().HasSettled(); }));
@@ -213,7 +213,7 @@ TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWind
 TEST_F(WindowBehaviours, TheEdgeTimerRunsOnlyWhileAWindowIsAtAnEdge) {
     OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n"
                   "[UI]\nFormX=800\nFormY=300\nWidth=280\nHeight=500\nDetailFormX=800\nDetailFormY=100\n");
-    const wxTimer& timer = frame_->GetEdgeTimer();
+    const wxTimer& timer = FormMainTestAccess::EdgeTimer(*frame_);
     EXPECT_FALSE(timer.IsRunning());
 
     // Into the right zone with the pointer over it: watched, and left where it is.
@@ -228,7 +228,7 @@ TEST_F(WindowBehaviours, TheEdgeTimerRunsOnlyWhileAWindowIsAtAnEdge) {
     EXPECT_FALSE(Settings::Instance().mainDocked);
 
     // The detail window counts while it is shown, hidden at its edge too.
-    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
     ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen() && detail->GetPlacer().HasSettled(); }));
@@ -282,7 +282,7 @@ TEST_F(WindowBehaviours, TheDetailWindowHidesOnItsOwnWhileShown) {
     EXPECT_EQ(detail->GetPosition(), wxPoint(10, 600));
     EXPECT_FALSE(s.detailDocked);
 
-    frame_->GetQuoteList()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     frame_->ShowDetailsCommand();
     const int width = detail->GetSize().x;
     ASSERT_TRUE(WaitFor([&] { return detail->GetPosition() == wxPoint(1 - width, 600); }));
@@ -295,7 +295,7 @@ TEST_F(WindowBehaviours, TheDetailWindowHidesOnItsOwnWhileShown) {
 
 TEST_F(WindowBehaviours, HotkeyTogglesTheMainWindowOnly) {
     OpenAndSettle(kFive);
-    frame_->GetQuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    QuoteList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
     ASSERT_TRUE(detail->IsShown());
@@ -324,7 +324,7 @@ TEST_F(WindowBehaviours, DraggingARowOntoAnotherReordersListAndRows) {
     ASSERT_TRUE(DragRow(1, 3));
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sh600000,sz000001,sz399001,sh601318");
     EXPECT_EQ(RowCodes(), (std::vector<wxString>{before[0], before[2], before[3], before[1], before[4]}));
-    EXPECT_EQ(Cell(frame_->GetQuoteList(), 3, 1), "399001");
+    EXPECT_EQ(Cell(QuoteList(), 3, 1), "399001");
     EXPECT_EQ(frame_->SelectedRow(), 3);
     EXPECT_EQ(frame_->GetPosition(), framePos); // the window did not move with the row
     EXPECT_EQ(sim_.QuoteRequests(), requests);  // and nothing was fetched
@@ -332,12 +332,12 @@ TEST_F(WindowBehaviours, DraggingARowOntoAnotherReordersListAndRows) {
     // Upward: row 3 onto row 1.
     ASSERT_TRUE(DragRow(3, 1));
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sz399001,sh600000,sz000001,sh601318");
-    EXPECT_EQ(Cell(frame_->GetQuoteList(), 1, 0), "sz399001");
+    EXPECT_EQ(Cell(QuoteList(), 1, 0), "sz399001");
 }
 
 TEST_F(WindowBehaviours, DropsThatAreNotRowsChangeNothing) {
     OpenAndSettle(kFive);
-    wxListCtrl* list = frame_->GetQuoteList();
+    wxListCtrl* list = QuoteList();
     wxDropTarget* target = list->GetDropTarget();
     ASSERT_NE(target, nullptr);
     auto* text = dynamic_cast<wxTextDropTarget*>(target);
@@ -376,14 +376,14 @@ TEST_F(WindowBehaviours, DraggingARowWithAnUnansweredCodeInTheList) {
     // A refresh after the drop shows the same order and keeps the selection on the stock.
     RefreshNow();
     EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
-    EXPECT_EQ(Cell(frame_->GetQuoteList(), frame_->SelectedRow(), 0), "sh600519");
+    EXPECT_EQ(Cell(QuoteList(), frame_->SelectedRow(), 0), "sh600519");
 }
 
 TEST_F(WindowBehaviours, APressBelowTheRowsMovesTheWindowAndDragsNoRow) {
     OpenAndSettle("[Stock]\nCode=sh600000,sz000001\n[Preference]\nAutoRefresh=False\n"
                   "[UI]\nFormX=600\nFormY=300\nWidth=280\nHeight=500\nShowHeader=False\n");
     const wxString order = Settings::Instance().GetWatchList();
-    const wxRect list = frame_->GetQuoteList()->GetScreenRect();
+    const wxRect list = QuoteList()->GetScreenRect();
     const wxPoint start(list.x + 100, list.GetBottom() - 30);
     mouse_.MouseMove(start);
     Pump(100);

@@ -9,7 +9,7 @@ class WindowDrag : public MainWindow {
 protected:
     // A point on the empty part of the list, below the rows, in screen coordinates.
     wxPoint EmptyListPoint() {
-        wxListCtrl* list = frame_->GetQuoteList();
+        wxListCtrl* list = QuoteList();
         return list->GetScreenPosition() + wxPoint(40, list->GetSize().GetHeight() - 40);
     }
     // Presses the left button at from, moves the pointer by step in small moves, releases.

@@ -1,4 +1,5 @@
 // The main window is never lost off-screen, and bringing it back writes nothing.
+#include "form_main_test_access.h"
 #include "gui_support.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
@@ -45,7 +46,7 @@ TEST_F(WindowPlacement, WindowStoredOffEveryDisplayComesBackAndWritesNothing) {
     const std::string ini = "[UI]\nFormX=-99999\nFormY=100\nWidth=280\nHeight=400\n"
                             "[Preference]\nAutoRefresh=False\n[Stock]\nCode=sh000001,sz399001\n";
     FormMain* f = Open(ini);
-    ASSERT_TRUE(WaitFor([&] { return f->GetPlacer().HasSettled(); }));
+    ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::Placer(*f).HasSettled(); }));
     EXPECT_EQ(f->GetRect(), wxRect(100, 100, 280, 400));
     CloseWindow();
     EXPECT_EQ(home_.Read("Tickora.ini"), ini);
@@ -53,13 +54,13 @@ TEST_F(WindowPlacement, WindowStoredOffEveryDisplayComesBackAndWritesNothing) {
 
 TEST_F(WindowPlacement, WindowWithOnePixelOnScreenStaysWhereItWas) {
     FormMain* f = Open("[UI]\nFormX=1919\nFormY=200\n[Preference]\nAutoRefresh=False\n");
-    ASSERT_TRUE(WaitFor([&] { return f->GetPlacer().HasSettled(); }));
+    ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::Placer(*f).HasSettled(); }));
     EXPECT_EQ(f->GetPosition(), wxPoint(1919, 200));
-    EXPECT_FALSE(f->GetPlacer().MovedSinceSettled());
+    EXPECT_FALSE(FormMainTestAccess::Placer(*f).MovedSinceSettled());
     // A move after it settled is the user's, and closing saves it.
     f->Move(1500, 210);
     ASSERT_TRUE(WaitFor([&] { return f->GetPosition() == wxPoint(1500, 210); }));
-    EXPECT_TRUE(f->GetPlacer().MovedSinceSettled());
+    EXPECT_TRUE(FormMainTestAccess::Placer(*f).MovedSinceSettled());
     CloseWindow();
     const std::string text = home_.Read("Tickora.ini");
     EXPECT_NE(text.find("FormX=1500\n"), std::string::npos) << text;

@@ -28,14 +28,15 @@ public:
     // is hidden now).
     void PlaceAt(const wxRect& rect);
 
-    // Whether the placement has ended, and the window's rectangle at that moment.
+    // Whether the placement has ended.
     bool HasSettled() const { return settled_; }
-    wxRect SettledRect() const { return settledRect_; }
     // Whether the window was moved or resized after it settled (by the user, or by the program on
     // the user's behalf). False before it settled.
     bool MovedSinceSettled() const;
 
 private:
+    friend struct WindowPlacerTestAccess;
+
     void OnMapped();
     void OnTick(wxTimerEvent& event);
     void Settle();

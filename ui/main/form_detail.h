@@ -6,8 +6,6 @@
 
 #include <wx/panel.h>
 
-class wxStaticText;
-
 // The detail window's logic: one stock of the watch list in full with its order book. Created
 // hidden with the main window, shown by ShowStock, hidden (never destroyed) by its close box and
 // the "关闭" link; the main window destroys it.
@@ -29,23 +27,14 @@ public:
     // hiding included); a window never shown, or left where it was placed, writes nothing.
     void SaveLayout();
 
-    const StockCode& GetCode() const { return code_; }
-    bool IsDragging() const { return dragging_; }
     const WindowPlacer& GetPlacer() const { return placer_; }
 
+    // The overview rows, top to bottom.
     enum OverviewRow { PrevClose, Open, High, Low, Price, Amount, Cost };
-    wxStaticText* GetOverviewValue(int row) const { return m_overviewValue[row]; }
-    wxStaticText* GetOverviewExtra(int row) const { return m_overviewExtra[row]; }
-    // level 0 is 卖① / 买①.
-    wxStaticText* GetAskPrice(int level) const { return m_askPrice[level]; }
-    wxStaticText* GetAskVolume(int level) const { return m_askVolume[level]; }
-    wxStaticText* GetBidPrice(int level) const { return m_bidPrice[level]; }
-    wxStaticText* GetBidVolume(int level) const { return m_bidVolume[level]; }
-    wxStaticText* GetStatusText() const { return m_statusText; }
-    wxHyperlinkCtrl* GetCloseLink() const { return m_closeLink; }
-    wxWindow* GetPage() const { return m_page; }
 
 private:
+    friend struct FormDetailTestAccess;
+
     void OnClose(wxCloseEvent& event) override;
     void OnLeftDown(wxMouseEvent& event) override;
     void OnLeftUp(wxMouseEvent& event) override;

@@ -51,19 +51,12 @@ public:
     // Where the options menu's bottom-left corner goes, in screen coordinates.
     wxPoint OptionsMenuAnchor() const;
 
-    wxMenu* GetListMenu() const { return listMenu_.get(); }
-    wxMenu* GetOptionsMenu() const { return optionsMenu_.get(); }
-    QuoteListCtrl* GetQuoteList() const { return m_quoteList; }
-    wxStaticText* GetStatusText() const { return m_statusText; }
-    wxHyperlinkCtrl* GetAdjustSettingsLink() const { return m_adjustSettingsLink; }
-    const wxTimer& GetRefreshTimer() const { return refreshTimer_; }
-    const wxTimer& GetEdgeTimer() const { return edgeTimer_; }
-    bool IsHotkeyRegistered() const { return hotkey_.IsRegistered(); }
-    const WindowPlacer& GetPlacer() const { return placer_; }
     // The detail window, made hidden at its first use.
     FormDetail* GetDetailWindow();
 
 private:
+    friend struct FormMainTestAccess;
+
     void OnClose(wxCloseEvent& event) override;
     void OnLeftDown(wxMouseEvent& event) override;
     void OnLeftUp(wxMouseEvent& event) override;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/main/form_main.h"
+
+#include <wx/hyperlink.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+
+// The main window's controls and state that the tests look at (FormMain befriends this type).
+struct FormMainTestAccess {
+    static QuoteListCtrl* QuoteList(const FormMain& f) { return f.m_quoteList; }
+    static wxStaticText* StatusText(const FormMain& f) { return f.m_statusText; }
+    static wxHyperlinkCtrl* AdjustSettingsLink(const FormMain& f) { return f.m_adjustSettingsLink; }
+    static wxMenu* ListMenu(const FormMain& f) { return f.listMenu_.get(); }
+    static wxMenu* OptionsMenu(const FormMain& f) { return f.optionsMenu_.get(); }
+    static const wxTimer& RefreshTimer(const FormMain& f) { return f.refreshTimer_; }
+    static const wxTimer& EdgeTimer(const FormMain& f) { return f.edgeTimer_; }
+    static bool IsHotkeyRegistered(const FormMain& f) { return f.hotkey_.IsRegistered(); }
+    static const WindowPlacer& Placer(const FormMain& f) { return f.placer_; }
+};
