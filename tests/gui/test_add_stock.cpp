@@ -1,5 +1,6 @@
 #include "base/ui_text.h"
 #include "dialog_fixture.h"
+#include "form_add_stock_test_access.h"
 #include "modal_answers.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/number_text_ctrl.h"
@@ -24,15 +25,15 @@ protected:
         return dialog_;
     }
     void Search(const char* key) {
-        dialog_->GetSearchBox()->ChangeValue(key);
-        wxCommandEvent event(wxEVT_SEARCH, dialog_->GetSearchBox()->GetId());
-        event.SetEventObject(dialog_->GetSearchBox());
+        FormAddStockTestAccess::SearchBox(*dialog_)->ChangeValue(key);
+        wxCommandEvent event(wxEVT_SEARCH, FormAddStockTestAccess::SearchBox(*dialog_)->GetId());
+        event.SetEventObject(FormAddStockTestAccess::SearchBox(*dialog_));
         event.SetString(key);
-        dialog_->GetSearchBox()->ProcessWindowEvent(event);
+        FormAddStockTestAccess::SearchBox(*dialog_)->ProcessWindowEvent(event);
     }
     bool SearchAndWait(const char* key) {
         Search(key);
-        return WaitFor([&] { return !dialog_->IsSearching(); });
+        return WaitFor([&] { return !FormAddStockTestAccess::IsSearching(*dialog_); });
     }
     void Click(wxButton* button) {
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
@@ -40,11 +41,12 @@ protected:
         button->ProcessWindowEvent(event);
     }
     void Select(long row) {
-        dialog_->GetResultList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        FormAddStockTestAccess::ResultList(*dialog_)->SetItemState(row, wxLIST_STATE_SELECTED,
+                                                                   wxLIST_STATE_SELECTED);
     }
     std::vector<wxString> Column(int column) {
         std::vector<wxString> cells;
-        wxListCtrl* list = dialog_->GetResultList();
+        wxListCtrl* list = FormAddStockTestAccess::ResultList(*dialog_);
         for (long row = 0; row < list->GetItemCount(); ++row)
             cells.push_back(list->GetItemText(row, column));
         return cells;
@@ -57,43 +59,45 @@ protected:
 TEST_F(AddStock, OpensWithItsTextsAndOkDisabled) {
     Open();
     EXPECT_EQ(dialog_->GetTitle(), T("添加股票"));
-    EXPECT_EQ(dialog_->GetResultLabel()->GetLabel(), T("搜索结果:"));
-    EXPECT_EQ(dialog_->GetSearchBox()->GetDescriptiveText(), T("请输入代码或拼音,按回车键搜索"));
-    EXPECT_EQ(dialog_->GetErrorLabel()->GetLabel(), "");
-    EXPECT_FALSE(dialog_->GetAddSelectedButton()->IsEnabled());
-    EXPECT_FALSE(dialog_->GetCodeText()->allowDecimal);
-    EXPECT_EQ(dialog_->GetResultList()->GetColumnCount(), 3);
+    EXPECT_EQ(FormAddStockTestAccess::ResultLabel(*dialog_)->GetLabel(), T("搜索结果:"));
+    EXPECT_EQ(FormAddStockTestAccess::SearchBox(*dialog_)->GetDescriptiveText(),
+              T("请输入代码或拼音,按回车键搜索"));
+    EXPECT_EQ(FormAddStockTestAccess::ErrorLabel(*dialog_)->GetLabel(), "");
+    EXPECT_FALSE(FormAddStockTestAccess::AddSelectedButton(*dialog_)->IsEnabled());
+    EXPECT_FALSE(FormAddStockTestAccess::CodeText(*dialog_)->allowDecimal);
+    EXPECT_EQ(FormAddStockTestAccess::ResultList(*dialog_)->GetColumnCount(), 3);
 }
 
 TEST_F(AddStock, PinyinSearchFillsListAndLabel) {
     Open();
     ASSERT_TRUE(SearchAndWait("zg")); // 中国平安, 中国银行
-    EXPECT_EQ(dialog_->GetResultLabel()->GetLabel(), T("搜索到2条股票记录, 请选择您要添加的股票"));
+    EXPECT_EQ(FormAddStockTestAccess::ResultLabel(*dialog_)->GetLabel(),
+              T("搜索到2条股票记录, 请选择您要添加的股票"));
     EXPECT_EQ(Column(0), (std::vector<wxString>{T("沪市"), T("沪市")}));
     EXPECT_EQ(Column(1), (std::vector<wxString>{"601318", "601988"}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{T("中国平安"), T("中国银行")}));
-    EXPECT_EQ(dialog_->GetResultList()->GetSelectedItemCount(), 0);
-    EXPECT_FALSE(dialog_->GetAddSelectedButton()->IsEnabled());
+    EXPECT_EQ(FormAddStockTestAccess::ResultList(*dialog_)->GetSelectedItemCount(), 0);
+    EXPECT_FALSE(FormAddStockTestAccess::AddSelectedButton(*dialog_)->IsEnabled());
 
     ASSERT_TRUE(SearchAndWait("qqqq"));
-    EXPECT_EQ(dialog_->GetResultLabel()->GetLabel(), T("按照您的输入,没有搜索到股票"));
-    EXPECT_EQ(dialog_->GetResultList()->GetItemCount(), 0);
+    EXPECT_EQ(FormAddStockTestAccess::ResultLabel(*dialog_)->GetLabel(), T("按照您的输入,没有搜索到股票"));
+    EXPECT_EQ(FormAddStockTestAccess::ResultList(*dialog_)->GetItemCount(), 0);
 }
 
 TEST_F(AddStock, ThreeSelectedRowsAddedInListOrderWithOneWrite) {
     Open();
     ASSERT_TRUE(SearchAndWait("s")); // many: indices, shares and funds
-    ASSERT_GE(dialog_->GetResultList()->GetItemCount(), 4);
+    ASSERT_GE(FormAddStockTestAccess::ResultList(*dialog_)->GetItemCount(), 4);
     Select(3);
     Select(0);
     Select(1);
-    EXPECT_TRUE(dialog_->GetAddSelectedButton()->IsEnabled());
+    EXPECT_TRUE(FormAddStockTestAccess::AddSelectedButton(*dialog_)->IsEnabled());
     std::vector<wxString> expected;
     for (long row : {0, 1, 3})
         expected.push_back(MarketPrefixOf(Column(0)[row]) + Column(1)[row]);
     Settings::Instance().GetWatchList(); // normalised and written before counting
     WriteCounter writes(home_.Path());
-    Click(dialog_->GetAddSelectedButton());
+    Click(FormAddStockTestAccess::AddSelectedButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 1);
     EXPECT_EQ(writes.Writes(), 1);
     // The first row, sh000001, is listed already; the others follow in list order.
@@ -110,7 +114,7 @@ TEST_F(AddStock, OnlyListedCodesEndWithZero) {
     ASSERT_TRUE(SearchAndWait("zg"));
     Select(0);
     Select(1);
-    Click(dialog_->GetAddSelectedButton());
+    Click(FormAddStockTestAccess::AddSelectedButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 0);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh601318,sh601988");
 }
@@ -121,7 +125,7 @@ TEST_F(AddStock, FundsAreAddedWithTheirExchange) {
     ASSERT_EQ(Column(1), (std::vector<wxString>{"510050"}));
     EXPECT_EQ(Column(0)[0], T("沪市"));
     Select(0);
-    Click(dialog_->GetAddSelectedButton());
+    Click(FormAddStockTestAccess::AddSelectedButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 1);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sz399001,sh510050");
 }
@@ -130,27 +134,27 @@ TEST_F(AddStock, FailedSearchShowsTheFetchError) {
     Open();
     setenv("TICKORA_SUGGEST_HOST", "127.0.0.1:1", 1); // nothing answers there
     ASSERT_TRUE(SearchAndWait("zg"));
-    const wxString label = dialog_->GetResultLabel()->GetLabel();
+    const wxString label = FormAddStockTestAccess::ResultLabel(*dialog_)->GetLabel();
     EXPECT_EQ(label, T("网络连接失败"));
     EXPECT_NE(label, T("按照您的输入,没有搜索到股票"));
-    EXPECT_EQ(dialog_->GetResultList()->GetItemCount(), 0);
+    EXPECT_EQ(FormAddStockTestAccess::ResultList(*dialog_)->GetItemCount(), 0);
 }
 
 TEST_F(AddStock, NewSearchClearsSelectionAndDisablesOk) {
     Open();
     ASSERT_TRUE(SearchAndWait("zg"));
     Select(1);
-    ASSERT_TRUE(dialog_->GetAddSelectedButton()->IsEnabled());
+    ASSERT_TRUE(FormAddStockTestAccess::AddSelectedButton(*dialog_)->IsEnabled());
     ASSERT_TRUE(SearchAndWait("pf"));
     EXPECT_EQ(Column(1), (std::vector<wxString>{"600000"}));
-    EXPECT_EQ(dialog_->GetResultList()->GetSelectedItemCount(), 0);
-    EXPECT_FALSE(dialog_->GetAddSelectedButton()->IsEnabled());
+    EXPECT_EQ(FormAddStockTestAccess::ResultList(*dialog_)->GetSelectedItemCount(), 0);
+    EXPECT_FALSE(FormAddStockTestAccess::AddSelectedButton(*dialog_)->IsEnabled());
 }
 
 TEST_F(AddStock, OkWithoutSelectionAsksAndStaysOpen) {
     Open();
     ModalAnswers answers({ModalAnswers::Code(wxID_OK)});
-    Click(dialog_->GetAddSelectedButton());
+    Click(FormAddStockTestAccess::AddSelectedButton(*dialog_));
     ASSERT_EQ(answers.GetShown().size(), 1u);
     EXPECT_EQ(answers.GetShown()[0].message, T("请选择您要添加的股票"));
     EXPECT_EQ(answers.GetShown()[0].title, "Message");
@@ -175,14 +179,14 @@ TEST_F(AddStock, NewerSearchSupersedesAnOlderOne) {
     setenv("TICKORA_SUGGEST_HOST", server.HostPort().c_str(), 1);
     Search("slow");
     Pump(200);
-    EXPECT_TRUE(dialog_->IsSearching());
-    EXPECT_EQ(dialog_->GetResultLabel()->GetLabel(), T("搜索结果:"));
+    EXPECT_TRUE(FormAddStockTestAccess::IsSearching(*dialog_));
+    EXPECT_EQ(FormAddStockTestAccess::ResultLabel(*dialog_)->GetLabel(), T("搜索结果:"));
     ASSERT_TRUE(SearchAndWait("fast"));
     EXPECT_EQ(Column(1), (std::vector<wxString>{"600000"}));
     ASSERT_TRUE(WaitFor([] { return RunningSearchThreads() == 0; }));
     Pump(200);
     EXPECT_EQ(Column(1), (std::vector<wxString>{"600000"}));
-    EXPECT_FALSE(dialog_->IsSearching());
+    EXPECT_FALSE(FormAddStockTestAccess::IsSearching(*dialog_));
 }
 
 TEST_F(AddStock, ClosingWithASearchOutIsSafe) {
@@ -202,8 +206,8 @@ TEST_F(AddStock, ClosingWithASearchOutIsSafe) {
 
 TEST_F(AddStock, ManualPage) {
     Open("[Stock]\nCode=sz000001\n");
-    NumberTextCtrl* code = dialog_->GetCodeText();
-    wxChoice* market = dialog_->GetMarketChoice();
+    NumberTextCtrl* code = FormAddStockTestAccess::CodeText(*dialog_);
+    wxChoice* market = FormAddStockTestAccess::MarketChoice(*dialog_);
     const struct {
         const char* text;
         int choice;
@@ -214,33 +218,33 @@ TEST_F(AddStock, ManualPage) {
     }
 
     code->SetValue("60000");
-    Click(dialog_->GetManualAddButton());
-    EXPECT_EQ(dialog_->GetErrorLabel()->GetLabel(), T("股票代码必须为6位数"));
+    Click(FormAddStockTestAccess::ManualAddButton(*dialog_));
+    EXPECT_EQ(FormAddStockTestAccess::ErrorLabel(*dialog_)->GetLabel(), T("股票代码必须为6位数"));
     EXPECT_EQ(dialog_->GetReturnCode(), 0); // still open
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sz000001");
 
     // 000001 selects 深证; choosing 上海 by hand afterwards adds sh000001.
     code->SetValue("000001");
     market->SetSelection(0);
-    Click(dialog_->GetManualAddButton());
+    Click(FormAddStockTestAccess::ManualAddButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 1);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sz000001,sh000001");
 }
 
 TEST_F(AddStock, ManualCodeWithADotIsRefused) {
     Open();
-    dialog_->GetCodeText()->ChangeValue("6000.0");
-    Click(dialog_->GetManualAddButton());
-    EXPECT_EQ(dialog_->GetErrorLabel()->GetLabel(), T("股票代码不正确"));
+    FormAddStockTestAccess::CodeText(*dialog_)->ChangeValue("6000.0");
+    Click(FormAddStockTestAccess::ManualAddButton(*dialog_));
+    EXPECT_EQ(FormAddStockTestAccess::ErrorLabel(*dialog_)->GetLabel(), T("股票代码不正确"));
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sz399001");
 }
 
 TEST_F(AddStock, ManualAddOfANewCodeAndEnterInTheField) {
     Open();
-    dialog_->GetCodeText()->SetValue("600036");
-    wxCommandEvent enter(wxEVT_TEXT_ENTER, dialog_->GetCodeText()->GetId());
-    enter.SetEventObject(dialog_->GetCodeText());
-    dialog_->GetCodeText()->ProcessWindowEvent(enter);
+    FormAddStockTestAccess::CodeText(*dialog_)->SetValue("600036");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, FormAddStockTestAccess::CodeText(*dialog_)->GetId());
+    enter.SetEventObject(FormAddStockTestAccess::CodeText(*dialog_));
+    FormAddStockTestAccess::CodeText(*dialog_)->ProcessWindowEvent(enter);
     EXPECT_EQ(dialog_->GetReturnCode(), 1);
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh000001,sz399001,sh600036");
 }
@@ -252,30 +256,31 @@ TEST_F(AddStock, KeysInTheSearchBoxAndTheCodeField) {
     dialog_->Show();
     ASSERT_TRUE(WaitFor([&] { return dialog_->IsShownOnScreen(); }));
     Pump(300);
-    dialog_->GetSearchBox()->SetFocus();
+    FormAddStockTestAccess::SearchBox(*dialog_)->SetFocus();
     Pump(200);
     wxUIActionSimulator sim;
     sim.Text("pf");
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return dialog_->GetResultList()->GetItemCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return FormAddStockTestAccess::ResultList(*dialog_)->GetItemCount() == 1; }));
     EXPECT_EQ(Column(1)[0], "600000");
     // No clear button beside the text.
-    GtkEntry* entry = GTK_ENTRY(dialog_->GetSearchBox()->GetHandle());
+    GtkEntry* entry = GTK_ENTRY(FormAddStockTestAccess::SearchBox(*dialog_)->GetHandle());
     EXPECT_EQ(gtk_entry_get_icon_name(entry, GTK_ENTRY_ICON_SECONDARY), nullptr);
 
     // The magnifier runs the search too.
-    dialog_->GetSearchBox()->SetValue("zs");
-    const wxRect box = dialog_->GetSearchBox()->GetScreenRect();
+    FormAddStockTestAccess::SearchBox(*dialog_)->SetValue("zs");
+    const wxRect box = FormAddStockTestAccess::SearchBox(*dialog_)->GetScreenRect();
     sim.MouseMove(box.x + 14, box.y + box.height / 2);
     Pump(100);
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([&] { return !Column(1).empty() && Column(1)[0] == "600036"; }));
 
-    dialog_->GetNotebook()->SetSelection(1); // sends the page-changed event
+    FormAddStockTestAccess::Notebook(*dialog_)->SetSelection(1); // sends the page-changed event
     Pump(200);
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == dialog_->GetCodeText(); }));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == FormAddStockTestAccess::CodeText(*dialog_); }));
     sim.Text("1234567");
-    ASSERT_TRUE(WaitFor([&] { return dialog_->GetCodeText()->GetValue().length() >= 6; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return FormAddStockTestAccess::CodeText(*dialog_)->GetValue().length() >= 6; }));
     Pump(200);
-    EXPECT_EQ(dialog_->GetCodeText()->GetValue(), "123456");
+    EXPECT_EQ(FormAddStockTestAccess::CodeText(*dialog_)->GetValue(), "123456");
 }

@@ -1,6 +1,8 @@
 // Alerts evaluated after each refresh of the main window, and the popups they open.
 #include "base/ui_text.h"
+#include "form_notification_alarm_test_access.h"
 #include "main_window_fixture.h"
+#include "stock_info_group_test_access.h"
 #include "ui/dialogs/form_notification_alarm.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alarm_until.h"
@@ -49,20 +51,23 @@ TEST_F(AlarmPopup, FiringRemovesTheConditionAndOpensAPopupAtTheLowerRight) {
     EXPECT_FALSE(popup->IsModal());
     ASSERT_FALSE(popup->GetIcons().IsEmpty());
     EXPECT_EQ(popup->GetIcons().GetIconByIndex(0).GetWidth(), 16); // the bell
-    EXPECT_EQ(popup->GetStockInfo()->GetTitle(), T("浦发银行"));
-    EXPECT_EQ(popup->GetConditionText()->GetLabel(), T("股价超过0.010元"));
-    EXPECT_EQ(popup->GetConditionText()->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(StockInfoGroupTestAccess::Title(*FormNotificationAlarmTestAccess::StockInfo(*popup)),
+              T("浦发银行"));
+    EXPECT_EQ(FormNotificationAlarmTestAccess::ConditionText(*popup)->GetLabel(), T("股价超过0.010元"));
+    EXPECT_EQ(FormNotificationAlarmTestAccess::ConditionText(*popup)->GetForegroundColour(), *wxRED);
     wxDateTime shown;
-    EXPECT_TRUE(shown.ParseFormat(popup->GetTriggerTime()->GetLabel(), "%Y-%m-%d %H:%M:%S"));
+    EXPECT_TRUE(shown.ParseFormat(FormNotificationAlarmTestAccess::TriggerTime(*popup)->GetLabel(),
+                                  "%Y-%m-%d %H:%M:%S"));
     EXPECT_LE(std::abs((wxDateTime::Now() - shown).GetSeconds().ToLong()), 30);
-    EXPECT_EQ(popup->GetMinutes()->GetValue(), 5);
-    EXPECT_EQ(popup->GetMinutes()->GetMin(), 0);
-    EXPECT_EQ(popup->GetMinutes()->GetMax(), 40000);
+    EXPECT_EQ(FormNotificationAlarmTestAccess::Minutes(*popup)->GetValue(), 5);
+    EXPECT_EQ(FormNotificationAlarmTestAccess::Minutes(*popup)->GetMin(), 0);
+    EXPECT_EQ(FormNotificationAlarmTestAccess::Minutes(*popup)->GetMax(), 40000);
     const wxRect screen = wxDisplay().GetGeometry();
     const wxSize size = popup->GetSize();
-    ASSERT_TRUE(WaitFor([&] { return popup->GetPlacer().HasSettled(); }));
+    ASSERT_TRUE(WaitFor([&] { return FormNotificationAlarmTestAccess::Placer(*popup).HasSettled(); }));
     EXPECT_EQ(popup->GetPosition(), wxPoint(screen.width - size.x, screen.height - size.y));
-    EXPECT_EQ(WindowPlacerTestAccess::SettledRect(popup->GetPlacer()), popup->GetRect());
+    EXPECT_EQ(WindowPlacerTestAccess::SettledRect(FormNotificationAlarmTestAccess::Placer(*popup)),
+              popup->GetRect());
 }
 
 TEST_F(AlarmPopup, TwoFiringsGiveTwoPopupsAtTheSamePlace) {
@@ -72,11 +77,13 @@ TEST_F(AlarmPopup, TwoFiringsGiveTwoPopupsAtTheSamePlace) {
     ASSERT_TRUE(WaitFor([] { return Popups().size() == 2; }));
     Pump(200);
     const auto popups = Popups();
-    ASSERT_TRUE(
-        WaitFor([&] { return popups[0]->GetPlacer().HasSettled() && popups[1]->GetPlacer().HasSettled(); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return FormNotificationAlarmTestAccess::Placer(*popups[0]).HasSettled() &&
+               FormNotificationAlarmTestAccess::Placer(*popups[1]).HasSettled();
+    }));
     EXPECT_EQ(popups[0]->GetPosition(), popups[1]->GetPosition());
-    std::set<wxString> texts{popups[0]->GetConditionText()->GetLabel(),
-                             popups[1]->GetConditionText()->GetLabel()};
+    std::set<wxString> texts{FormNotificationAlarmTestAccess::ConditionText(*popups[0])->GetLabel(),
+                             FormNotificationAlarmTestAccess::ConditionText(*popups[1])->GetLabel()};
     EXPECT_EQ(texts, (std::set<wxString>{T("股价超过0.010元"), T("股价低于99999.000元")}));
     EXPECT_TRUE(Record("sh600000").code.empty());
 }
@@ -85,9 +92,9 @@ TEST_F(AlarmPopup, RemindAfterZeroMinutesFiresAgainAtTheNextRefresh) {
     Open(kOneAlert);
     ASSERT_TRUE(WaitFor([] { return Popups().size() == 1; }));
     FormNotificationAlarm* popup = Popups()[0];
-    popup->GetMinutes()->SetValue(0);
+    FormNotificationAlarmTestAccess::Minutes(*popup)->SetValue(0);
     const wxDateTime before = wxDateTime::Now();
-    Click(popup->GetRemindLaterButton());
+    Click(FormNotificationAlarmTestAccess::RemindLaterButton(*popup));
     const AlertRecord record = Record("sh600000");
     ASSERT_EQ(record.conditions.size(), 1u);
     EXPECT_EQ(record.conditions[0].type, PriceAbove);
@@ -104,7 +111,7 @@ TEST_F(AlarmPopup, RemindLaterAndNotTodayStoreTheirUntilTimes) {
     Open(kOneAlert);
     ASSERT_TRUE(WaitFor([] { return Popups().size() == 1; }));
     const wxDateTime before = wxDateTime::Now();
-    Click(Popups()[0]->GetRemindLaterButton()); // the default 5 minutes
+    Click(FormNotificationAlarmTestAccess::RemindLaterButton(*Popups()[0])); // the default 5 minutes
     AlertRecord record = Record("sh600000");
     ASSERT_EQ(record.conditions.size(), 1u);
     EXPECT_GE(record.conditions[0].until, RemindLaterUntil(before, 5));
@@ -120,7 +127,7 @@ TEST_F(AlarmPopup, RemindLaterAndNotTodayStoreTheirUntilTimes) {
     auto* popup = new FormNotificationAlarm(frame_);
     popup->SetAlarm("sh600000", AlertCondition{PriceAbove, 0.01, wxDateTime()}, T("股价超过0.010元"));
     popup->Show();
-    Click(popup->GetNotTodayButton());
+    Click(FormNotificationAlarmTestAccess::NotTodayButton(*popup));
     record = Record("sh600000");
     ASSERT_EQ(record.conditions.size(), 1u);
     EXPECT_EQ(record.conditions[0].until, NotTodayUntil(wxDateTime::Now()));
@@ -132,7 +139,7 @@ TEST_F(AlarmPopup, DismissAndTheCloseBoxStoreNothing) {
     Open("[Stock]\nCode=sh600000\nNotification=sh600000:1,0.010,20151214093000;3,99999.000,20151214093000;-"
          "\n");
     ASSERT_TRUE(WaitFor([] { return Popups().size() == 2; }));
-    Click(Popups()[0]->GetDismissButton());
+    Click(FormNotificationAlarmTestAccess::DismissButton(*Popups()[0]));
     Popups()[1]->Close(); // as the close box does
     EXPECT_TRUE(WaitFor([] { return Popups().empty(); }));
     EXPECT_TRUE(Record("sh600000").code.empty());

@@ -1,6 +1,8 @@
 #include "base/ui_text.h"
 #include "dialog_fixture.h"
+#include "form_cost_test_access.h"
 #include "modal_answers.h"
+#include "stock_info_group_test_access.h"
 #include "ui/common/app_events.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/number_text_ctrl.h"
@@ -62,26 +64,30 @@ TEST_F(CostDialog, OpensWithQuoteAndCost) {
     Open(kWithCostAndProfitAlert);
     EXPECT_EQ(dialog_->GetTitle(), T("股票成本"));
     EXPECT_TRUE(dialog_->HasFlag(wxSTAY_ON_TOP));
-    StockInfoGroup* info = dialog_->GetStockInfo();
-    EXPECT_EQ(info->GetTitle(), T("浦发银行"));
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::PrevClose)->GetLabel(), "10.00");
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Price)->GetLabel(), "10.05");
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Change)->GetLabel(), "0.50%");
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Price)->GetForegroundColour(), *wxRED);
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Change)->GetForegroundColour(), *wxRED);
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Low)->GetForegroundColour(), *wxBLACK); // low = prevClose
-    EXPECT_EQ(dialog_->GetCostText()->GetValue(), "9.5");
-    EXPECT_TRUE(dialog_->GetDeleteCostButton()->IsEnabled());
-    EXPECT_TRUE(dialog_->GetCostText()->allowDecimal);
+    StockInfoGroup* info = FormCostTestAccess::StockInfo(*dialog_);
+    EXPECT_EQ(StockInfoGroupTestAccess::Title(*info), T("浦发银行"));
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::PrevClose)->GetLabel(), "10.00");
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Price)->GetLabel(), "10.05");
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Change)->GetLabel(), "0.50%");
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Price)->GetForegroundColour(),
+              *wxRED);
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Change)->GetForegroundColour(),
+              *wxRED);
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Low)->GetForegroundColour(),
+              *wxBLACK); // low = prevClose
+    EXPECT_EQ(FormCostTestAccess::CostText(*dialog_)->GetValue(), "9.5");
+    EXPECT_TRUE(FormCostTestAccess::DeleteCostButton(*dialog_)->IsEnabled());
+    EXPECT_TRUE(FormCostTestAccess::CostText(*dialog_)->allowDecimal);
 }
 
 TEST_F(CostDialog, NoTradeYetShowsEqualColourAndNoCostDisablesDelete) {
     Open("[Stock]\nCode=sh600000\n[UI]\nEqualColor=green\n", 0);
-    StockInfoGroup* info = dialog_->GetStockInfo();
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Price)->GetLabel(), "0.00");
-    EXPECT_EQ(info->GetValueText(StockInfoGroup::Price)->GetForegroundColour(), wxColour("green"));
-    EXPECT_EQ(dialog_->GetCostText()->GetValue(), "");
-    EXPECT_FALSE(dialog_->GetDeleteCostButton()->IsEnabled());
+    StockInfoGroup* info = FormCostTestAccess::StockInfo(*dialog_);
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Price)->GetLabel(), "0.00");
+    EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Price)->GetForegroundColour(),
+              wxColour("green"));
+    EXPECT_EQ(FormCostTestAccess::CostText(*dialog_)->GetValue(), "");
+    EXPECT_FALSE(FormCostTestAccess::DeleteCostButton(*dialog_)->IsEnabled());
 }
 
 TEST_F(CostDialog, SetReplaceAndRemoveByEmptyText) {
@@ -98,8 +104,8 @@ TEST_F(CostDialog, SetReplaceAndRemoveByEmptyText) {
     for (const auto& c : cases) {
         costEvents_ = 0;
         Open(c.ini);
-        dialog_->GetCostText()->ChangeValue(c.typed);
-        Click(dialog_->GetSetCostButton());
+        FormCostTestAccess::CostText(*dialog_)->ChangeValue(c.typed);
+        Click(FormCostTestAccess::SetCostButton(*dialog_));
         EXPECT_EQ(Settings::Instance().GetCost("sh600000"), c.stored) << c.typed;
         EXPECT_EQ(dialog_->GetReturnCode(), wxID_OK) << c.typed;
         EXPECT_EQ(CostEvents(), 1) << c.typed;
@@ -114,8 +120,8 @@ TEST_F(CostDialog, SetReplaceAndRemoveByEmptyText) {
 TEST_F(CostDialog, CostWithAnExponentIsRefused) {
     Open(kWithCostAndProfitAlert);
     ModalAnswers answers({ModalAnswers::Code(wxID_OK)});
-    dialog_->GetCostText()->ChangeValue("1e3");
-    Click(dialog_->GetSetCostButton());
+    FormCostTestAccess::CostText(*dialog_)->ChangeValue("1e3");
+    Click(FormCostTestAccess::SetCostButton(*dialog_));
     ASSERT_EQ(answers.GetShown().size(), 1u);
     EXPECT_EQ(answers.GetShown()[0].message, T("成本不正确"));
     EXPECT_EQ(answers.GetShown()[0].title, "Tickora");
@@ -143,7 +149,7 @@ TEST_F(CostDialog, DeleteAsksAboutCostAlerts) {
         costEvents_ = 0;
         Open(c.ini);
         ModalAnswers answers({ModalAnswers::Code(c.answer)});
-        Click(dialog_->GetDeleteCostButton());
+        Click(FormCostTestAccess::DeleteCostButton(*dialog_));
         ASSERT_EQ(answers.GetShown().size(), 1u);
         EXPECT_EQ(answers.GetShown()[0].message, T(kDeleteQuestion));
         EXPECT_EQ(answers.GetShown()[0].title, "Tickora");
@@ -162,7 +168,7 @@ TEST_F(CostDialog, DeleteAsksAboutCostAlerts) {
 TEST_F(CostDialog, DeleteWithOnlyPriceAlertsAsksNothing) {
     Open("[Stock]\nCode=sh600000\nCost=sh600000,9.5;\nNotification=sh600000:1,12.000,20151214093000;"
          "4,5.000,20151214093000;-\n");
-    Click(dialog_->GetDeleteCostButton()); // an unexpected question fails the test
+    Click(FormCostTestAccess::DeleteCostButton(*dialog_)); // an unexpected question fails the test
     EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "");
     EXPECT_EQ(Settings::Instance().GetAlertRecord("sh600000").conditions.size(), 2u);
     EXPECT_EQ(CostEvents(), 1);
@@ -171,8 +177,8 @@ TEST_F(CostDialog, DeleteWithOnlyPriceAlertsAsksNothing) {
 
 TEST_F(CostDialog, CloseStoresNothing) {
     Open(kWithCostAndProfitAlert);
-    dialog_->GetCostText()->ChangeValue("1");
-    Click(dialog_->GetCloseButton());
+    FormCostTestAccess::CostText(*dialog_)->ChangeValue("1");
+    Click(FormCostTestAccess::CloseButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), wxID_CANCEL);
     EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "9.5");
     EXPECT_EQ(CostEvents(), 0);
@@ -184,7 +190,7 @@ TEST_F(CostDialog, WithoutAQuoteClosesAtOnce) {
     dialog_ = new FormCost(parent_, "sz000001"); // no quote for it
     dialog_->InitDialog();
     EXPECT_TRUE(WaitFor([&] { return dialog_->GetReturnCode() == wxID_CANCEL; }, 2000));
-    EXPECT_EQ(dialog_->GetStockInfo()->GetTitle(), "Stok Info");
+    EXPECT_EQ(StockInfoGroupTestAccess::Title(*FormCostTestAccess::StockInfo(*dialog_)), "Stok Info");
     EXPECT_EQ(CostEvents(), 0);
     EXPECT_EQ(home_.Read("Tickora.ini"), before);
 }

@@ -1,6 +1,10 @@
 // The main window's commands that open the add-stock and cost dialogs.
+#include "form_add_stock_test_access.h"
+#include "form_cost_test_access.h"
+#include "form_notification_test_access.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
+#include "stock_info_group_test_access.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/form_notification.h"
@@ -22,10 +26,10 @@ ModalAnswers::Answer AddManually(const char* code) {
         EXPECT_NE(add, nullptr);
         if (!add)
             return wxID_CANCEL;
-        add->GetCodeText()->SetValue(code);
-        wxCommandEvent click(wxEVT_BUTTON, add->GetManualAddButton()->GetId());
-        click.SetEventObject(add->GetManualAddButton());
-        add->GetManualAddButton()->ProcessWindowEvent(click);
+        FormAddStockTestAccess::CodeText(*add)->SetValue(code);
+        wxCommandEvent click(wxEVT_BUTTON, FormAddStockTestAccess::ManualAddButton(*add)->GetId());
+        click.SetEventObject(FormAddStockTestAccess::ManualAddButton(*add));
+        FormAddStockTestAccess::ManualAddButton(*add)->ProcessWindowEvent(click);
         return add->GetReturnCode();
     };
 }
@@ -90,7 +94,7 @@ TEST_F(MainWindow, CostCommandOpensTheCostDialogForTheSelectedStock) {
         EXPECT_NE(cost, nullptr);
         if (cost) {
             cost->InitDialog();
-            shown = cost->GetStockInfo()->GetTitle();
+            shown = StockInfoGroupTestAccess::Title(*FormCostTestAccess::StockInfo(*cost));
         }
         return wxID_CANCEL;
     }});
@@ -110,7 +114,7 @@ TEST_F(MainWindow, AlertCommandOpensTheAlertDialogForTheSelectedStock) {
         EXPECT_NE(alerts, nullptr);
         if (alerts) {
             alerts->InitDialog();
-            shown = alerts->GetStockInfo()->GetTitle();
+            shown = StockInfoGroupTestAccess::Title(*FormNotificationTestAccess::StockInfo(*alerts));
         }
         return 0;
     }});

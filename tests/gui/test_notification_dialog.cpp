@@ -1,6 +1,9 @@
 #include "base/ui_text.h"
 #include "dialog_fixture.h"
+#include "form_cost_test_access.h"
+#include "form_notification_test_access.h"
 #include "modal_answers.h"
+#include "stock_info_group_test_access.h"
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/form_notification.h"
 #include "ui/dialogs/number_text_ctrl.h"
@@ -33,7 +36,7 @@ protected:
         button->ProcessWindowEvent(event);
     }
     void Tick(int type, bool ticked) {
-        wxCheckBox* box = dialog_->GetCheck(type);
+        wxCheckBox* box = FormNotificationTestAccess::Check(*dialog_, type);
         box->SetValue(ticked);
         wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
         event.SetEventObject(box);
@@ -52,21 +55,22 @@ TEST_F(AlertDialog, OpensWithTheStoredConditionAndNoCost) {
     EXPECT_FALSE(dialog_->HasFlag(wxSTAY_ON_TOP));
     ASSERT_FALSE(dialog_->GetIcons().IsEmpty());
     EXPECT_EQ(dialog_->GetIcons().GetIconByIndex(0).GetWidth(), 16); // the bell
-    EXPECT_EQ(dialog_->GetNotebook()->GetSelection(), 0);
-    EXPECT_EQ(dialog_->GetStockInfo()->GetTitle(), T("浦发银行"));
-    EXPECT_TRUE(dialog_->GetCheck(PriceAbove)->GetValue());
-    EXPECT_EQ(dialog_->GetValue(PriceAbove)->GetValue(), "12.500");
-    EXPECT_TRUE(dialog_->GetValue(PriceAbove)->IsEnabled());
+    EXPECT_EQ(FormNotificationTestAccess::Notebook(*dialog_)->GetSelection(), 0);
+    EXPECT_EQ(StockInfoGroupTestAccess::Title(*FormNotificationTestAccess::StockInfo(*dialog_)),
+              T("浦发银行"));
+    EXPECT_TRUE(FormNotificationTestAccess::Check(*dialog_, PriceAbove)->GetValue());
+    EXPECT_EQ(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->GetValue(), "12.500");
+    EXPECT_TRUE(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->IsEnabled());
     for (int type = PriceEquals; type <= LossAbove; ++type) {
-        EXPECT_FALSE(dialog_->GetCheck(type)->GetValue()) << type;
-        EXPECT_FALSE(dialog_->GetValue(type)->IsEnabled()) << type;
+        EXPECT_FALSE(FormNotificationTestAccess::Check(*dialog_, type)->GetValue()) << type;
+        EXPECT_FALSE(FormNotificationTestAccess::Value(*dialog_, type)->IsEnabled()) << type;
     }
-    EXPECT_EQ(dialog_->GetCostInfo()->GetLabel(), T("未设置"));
-    EXPECT_EQ(dialog_->GetCostInfo()->GetForegroundColour(), *wxLIGHT_GREY);
-    EXPECT_TRUE(dialog_->GetCostSetupButton()->IsShown());
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetLabel(), T("未设置"));
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetForegroundColour(), *wxLIGHT_GREY);
+    EXPECT_TRUE(FormNotificationTestAccess::CostSetupButton(*dialog_)->IsShown());
 
     // Unchanged, "确定" keeps the until time.
-    Click(dialog_->GetOkButton());
+    Click(FormNotificationTestAccess::OkButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 1);
     const AlertRecord record = Record();
     ASSERT_EQ(record.conditions.size(), 1u);
@@ -77,10 +81,10 @@ TEST_F(AlertDialog, OpensWithTheStoredConditionAndNoCost) {
 
 TEST_F(AlertDialog, ChangedValueIsActiveAtOnceEvenWhenAppliedTwice) {
     Open(kPriceAbove);
-    dialog_->GetValue(PriceAbove)->ChangeValue("13");
+    FormNotificationTestAccess::Value(*dialog_, PriceAbove)->ChangeValue("13");
     for (int i = 0; i < 2; ++i) {
         const wxDateTime before = wxDateTime::Now();
-        Click(dialog_->GetApplyButton());
+        Click(FormNotificationTestAccess::ApplyButton(*dialog_));
         const AlertRecord record = Record();
         ASSERT_EQ(record.conditions.size(), 1u);
         EXPECT_DOUBLE_EQ(record.conditions[0].value, 13);
@@ -93,10 +97,10 @@ TEST_F(AlertDialog, ChangedValueIsActiveAtOnceEvenWhenAppliedTwice) {
 TEST_F(AlertDialog, TickingEnablesTheFieldAndAnEmptyTickedRowIsDropped) {
     Open(kPriceAbove);
     Tick(RiseAbove, true);
-    EXPECT_TRUE(dialog_->GetValue(RiseAbove)->IsEnabled());
+    EXPECT_TRUE(FormNotificationTestAccess::Value(*dialog_, RiseAbove)->IsEnabled());
     Tick(LossAbove, true);
-    dialog_->GetValue(LossAbove)->ChangeValue("4.5");
-    Click(dialog_->GetOkButton());
+    FormNotificationTestAccess::Value(*dialog_, LossAbove)->ChangeValue("4.5");
+    Click(FormNotificationTestAccess::OkButton(*dialog_));
     const AlertRecord record = Record();
     ASSERT_EQ(record.conditions.size(), 2u);
     EXPECT_EQ(record.conditions[0].type, PriceAbove);
@@ -107,17 +111,18 @@ TEST_F(AlertDialog, TickingEnablesTheFieldAndAnEmptyTickedRowIsDropped) {
 TEST_F(AlertDialog, ClearingEveryBoxRemovesTheRecord) {
     Open(std::string(kPriceAbove) + "[Other]\nKeep=1\n");
     Tick(PriceAbove, false);
-    EXPECT_FALSE(dialog_->GetValue(PriceAbove)->IsEnabled());
-    EXPECT_EQ(dialog_->GetValue(PriceAbove)->GetValue(), "12.500"); // the field keeps its text
-    Click(dialog_->GetOkButton());
+    EXPECT_FALSE(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->IsEnabled());
+    EXPECT_EQ(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->GetValue(),
+              "12.500"); // the field keeps its text
+    Click(FormNotificationTestAccess::OkButton(*dialog_));
     EXPECT_TRUE(Record().code.empty());
     EXPECT_EQ(home_.Read("Tickora.ini").find("sh600000:"), std::string::npos);
 }
 
 TEST_F(AlertDialog, CancelStoresNothing) {
     Open(kPriceAbove);
-    dialog_->GetValue(PriceAbove)->ChangeValue("13");
-    Click(dialog_->GetCancelButton());
+    FormNotificationTestAccess::Value(*dialog_, PriceAbove)->ChangeValue("13");
+    Click(FormNotificationTestAccess::CancelButton(*dialog_));
     EXPECT_EQ(dialog_->GetReturnCode(), 0);
     EXPECT_DOUBLE_EQ(Record().conditions[0].value, 12.5);
 }
@@ -131,26 +136,27 @@ TEST_F(AlertDialog, CostSetupSetsACostAndTheLineShowsIt) {
             return wxID_CANCEL;
         cost->InitDialog();
         EXPECT_EQ(cost->GetParent(), dialog->GetParent()); // the alert dialog's own parent
-        EXPECT_FALSE(cost->GetDeleteCostButton()->IsEnabled());
-        cost->GetCostText()->ChangeValue("10");
-        wxCommandEvent click(wxEVT_BUTTON, cost->GetSetCostButton()->GetId());
-        click.SetEventObject(cost->GetSetCostButton());
-        cost->GetSetCostButton()->ProcessWindowEvent(click);
+        EXPECT_FALSE(FormCostTestAccess::DeleteCostButton(*cost)->IsEnabled());
+        FormCostTestAccess::CostText(*cost)->ChangeValue("10");
+        wxCommandEvent click(wxEVT_BUTTON, FormCostTestAccess::SetCostButton(*cost)->GetId());
+        click.SetEventObject(FormCostTestAccess::SetCostButton(*cost));
+        FormCostTestAccess::SetCostButton(*cost)->ProcessWindowEvent(click);
         return cost->GetReturnCode();
     }});
-    Click(dialog_->GetCostSetupButton());
+    Click(FormNotificationTestAccess::CostSetupButton(*dialog_));
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "10");
-    EXPECT_EQ(dialog_->GetCostInfo()->GetLabel(), "10.00 (5.00%)");
-    EXPECT_EQ(dialog_->GetCostInfo()->GetForegroundColour(), *wxRED); // price 10.5 over the cost
-    EXPECT_FALSE(dialog_->GetCostSetupButton()->IsShown());
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetLabel(), "10.00 (5.00%)");
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetForegroundColour(),
+              *wxRED); // price 10.5 over the cost
+    EXPECT_FALSE(FormNotificationTestAccess::CostSetupButton(*dialog_)->IsShown());
     EXPECT_DOUBLE_EQ(Record().conditions[0].value, 12.5); // alert rows untouched
 }
 
 TEST_F(AlertDialog, CostOfZeroShowsAHundredPercent) {
     Open("[Stock]\nCode=sh600000\nCost=sh600000,0;\n");
-    EXPECT_EQ(dialog_->GetCostInfo()->GetLabel(), "0.00 (100.00%)");
-    EXPECT_FALSE(dialog_->GetCostSetupButton()->IsShown());
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetLabel(), "0.00 (100.00%)");
+    EXPECT_FALSE(FormNotificationTestAccess::CostSetupButton(*dialog_)->IsShown());
 }
 
 TEST_F(AlertDialog, WithoutAQuoteTellsAndEnds) {

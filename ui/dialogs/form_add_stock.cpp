@@ -8,7 +8,11 @@
 #include "ui/logic/market_settings.h"
 #include "ui/logic/ui_texts.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/srchctrl.h>
+#include <wx/stattext.h>
 
 FormAddStock::FormAddStock(wxWindow* parent) : FrameAddStock(parent) {
     SetTitle(T("添加股票"));

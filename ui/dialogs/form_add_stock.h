@@ -2,11 +2,6 @@
 
 #include "ui/dialogs/frame_add_stock.h"
 
-#include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/srchctrl.h>
-#include <wx/stattext.h>
-
 struct SearchOutcome;
 class wxThreadEvent;
 
@@ -20,21 +15,9 @@ public:
     explicit FormAddStock(wxWindow* parent);
     ~FormAddStock() override;
 
-    // Whether a search is out.
-    bool IsSearching() const { return searching_; }
-
-    wxNotebook* GetNotebook() const { return m_notebook; }
-    wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
-    wxStaticText* GetResultLabel() const { return m_resultLabel; }
-    wxListCtrl* GetResultList() const { return m_resultList; }
-    wxButton* GetAddSelectedButton() const { return m_addSelectedButton; }
-    wxButton* GetSearchCancelButton() const { return m_searchCancelButton; }
-    NumberTextCtrl* GetCodeText() const { return m_codeText; }
-    wxChoice* GetMarketChoice() const { return m_marketChoice; }
-    wxStaticText* GetErrorLabel() const { return m_errorLabel; }
-    wxButton* GetManualAddButton() const { return m_manualAddButton; }
-
 private:
+    friend struct FormAddStockTestAccess;
+
     void OnPageChanged(wxBookCtrlEvent& event) override;
     void OnSearch(wxCommandEvent& event) override;
     void OnResultDeselected(wxListEvent& event) override;
@@ -49,6 +32,6 @@ private:
     void SetSearching(bool searching);
     void ShowUnexpectedError();
 
-    int searchSerial_ = 0; // number of the newest search; older answers are dropped
-    bool searching_ = false;
+    int searchSerial_ = 0;   // number of the newest search; older answers are dropped
+    bool searching_ = false; // a search is out
 };

@@ -8,6 +8,7 @@
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/quote_lookup.h"
 
+#include <wx/button.h>
 #include <wx/msgdlg.h>
 
 namespace {

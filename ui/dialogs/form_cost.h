@@ -3,8 +3,6 @@
 #include "store/stock_records.h"
 #include "ui/dialogs/frame_cost.h"
 
-#include <wx/button.h>
-
 // The cost dialog for one stock: sets, replaces or deletes its purchase cost. Every stored change
 // posts one EVT_COST_CHANGED (id 1) to the parent and closes the dialog. Without a quote for the
 // stock the dialog closes as soon as it is shown.
@@ -12,13 +10,9 @@ class FormCost : public FrameCost {
 public:
     FormCost(wxWindow* parent, const StockCode& code);
 
-    StockInfoGroup* GetStockInfo() const { return m_stockInfo; }
-    NumberTextCtrl* GetCostText() const { return m_costText; }
-    wxButton* GetDeleteCostButton() const { return m_deleteCostButton; }
-    wxButton* GetSetCostButton() const { return m_setCostButton; }
-    wxButton* GetCloseButton() const { return m_closeButton; }
-
 private:
+    friend struct FormCostTestAccess;
+
     void OnInitDialog(wxInitDialogEvent& event) override;
     void OnDeleteCostClick(wxCommandEvent& event) override;
     void OnSetCostClick(wxCommandEvent& event) override;

@@ -11,7 +11,11 @@
 #include "ui/logic/alert_settings_rules.h"
 #include "ui/logic/quote_lookup.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
 
 FormNotification::FormNotification(wxWindow* parent) : FrameNotification(parent) {}
 

@@ -8,7 +8,10 @@
 #include "ui/logic/alarm_until.h"
 #include "ui/logic/quote_lookup.h"
 
+#include <wx/button.h>
 #include <wx/display.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 FormNotificationAlarm::FormNotificationAlarm(wxWindow* parent) : FrameNotificationAlarm(parent) {}
 

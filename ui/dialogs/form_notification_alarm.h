@@ -4,10 +4,6 @@
 #include "ui/common/window_placer.h"
 #include "ui/dialogs/frame_notification_alarm.h"
 
-#include <wx/button.h>
-#include <wx/spinctrl.h>
-#include <wx/stattext.h>
-
 // The popup that tells one fired alert: not modal, on top, at the lower-right corner of the
 // primary screen. "今天不再提醒" and "提醒" put the condition back with a later until time;
 // "不再提醒" and the close box leave it removed. A closed popup is destroyed.
@@ -18,16 +14,9 @@ public:
     // The stock, the condition that fired and its text; called once before the popup is shown.
     void SetAlarm(const StockCode& code, const AlertCondition& condition, const wxString& text);
 
-    StockInfoGroup* GetStockInfo() const { return m_stockInfo; }
-    wxStaticText* GetTriggerTime() const { return m_triggerTime; }
-    wxStaticText* GetConditionText() const { return m_conditionText; }
-    wxButton* GetDismissButton() const { return m_dismissButton; }
-    wxButton* GetNotTodayButton() const { return m_notTodayButton; }
-    wxSpinCtrl* GetMinutes() const { return m_minutes; }
-    wxButton* GetRemindLaterButton() const { return m_remindLaterButton; }
-    const WindowPlacer& GetPlacer() const { return placer_; }
-
 private:
+    friend struct FormNotificationAlarmTestAccess;
+
     void OnInitDialog(wxInitDialogEvent& event) override;
     void OnDismissClick(wxCommandEvent& event) override;
     void OnNotTodayClick(wxCommandEvent& event) override;

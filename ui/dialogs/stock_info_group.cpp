@@ -49,7 +49,3 @@ void StockInfoGroup::Fill(const StockQuote& quote) {
     ApplyPriceColour(values_[Low], quote.prevClose, quote.low);
     Layout();
 }
-
-wxString StockInfoGroup::GetTitle() const {
-    return box_->GetLabel();
-}

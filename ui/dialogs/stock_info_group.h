@@ -19,10 +19,9 @@ public:
     // value but the previous close coloured against the previous close.
     void Fill(const StockQuote& quote);
 
-    wxString GetTitle() const;
-    wxStaticText* GetValueText(Field field) const { return values_[field]; }
-
 private:
+    friend struct StockInfoGroupTestAccess;
+
     wxStaticBox* box_ = nullptr;
     wxStaticText* values_[FieldCount] = {};
 };
