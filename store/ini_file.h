@@ -22,8 +22,6 @@ class IniFile {
 public:
     explicit IniFile(std::string path);
 
-    const std::string& Path() const { return path_; }
-
     // The value of section/key, or nothing when the key is missing.
     std::optional<wxString> Read(const wxString& section, const wxString& key) const;
 

@@ -45,8 +45,6 @@ public:
     // Makes the given object the single one (tests use a private file).
     static void Install(std::unique_ptr<Settings> settings);
 
-    const std::string& GetPath() const { return ini_.Path(); }
-
 #define TICKORA_DECLARE_INT(section, key, def)                                                               \
     int Get##key() const;                                                                                    \
     void Set##key(int value);

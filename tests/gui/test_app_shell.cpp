@@ -93,9 +93,9 @@ TEST(SettingsLocation, FileAppearsInDocumentsVelmoraOnFirstWrite) {
     TempHome home;
     Settings::Destroy();
     Settings& s = Settings::Instance();
-    EXPECT_EQ(s.GetPath(), home.File("Documents/Velmora/Tickora.ini"));
-    EXPECT_FALSE(std::filesystem::exists(s.GetPath()));
+    const std::string file = home.File("Documents/Velmora/Tickora.ini");
+    EXPECT_FALSE(std::filesystem::exists(file));
     s.SetFrequency(12);
-    EXPECT_TRUE(std::filesystem::exists(home.File("Documents/Velmora/Tickora.ini")));
+    EXPECT_TRUE(std::filesystem::exists(file));
     Settings::Destroy();
 }
