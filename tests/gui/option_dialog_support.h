@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_option_test_access.h"
 #include "ui/dialogs/form_option.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ public:
 
 protected:
     int OnInvoked(FormOption* dialog) const override {
-        *page_ = dialog->GetPageIndex();
+        *page_ = FormOptionTestAccess::PageIndex(*dialog);
         if (title_)
             *title_ = dialog->GetTitle();
         if (size_)

@@ -86,7 +86,7 @@ const char* const kCustom =
 
 TEST_F(OptionDialog, LoadShowsTheStoredValuesAndTheFixedControls) {
     Open(kCustom, FormOption::PageDataSource);
-    EXPECT_EQ(dialog_->GetPageIndex(), FormOption::PageDataSource);
+    EXPECT_EQ(FormOptionTestAccess::PageIndex(*dialog_), FormOption::PageDataSource);
     EXPECT_EQ(C<wxRadioBox>("DataSource")->GetSelection(), 1);
     EXPECT_EQ(C<wxSpinCtrl>("Frequency")->GetValue(), 30);
     EXPECT_EQ(C<wxColourPickerCtrl>("UpColor")->GetColour(), wxColour(1, 2, 3));

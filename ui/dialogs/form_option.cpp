@@ -106,10 +106,6 @@ FormOption::~FormOption() {
         spin->Unbind(wxEVT_SPIN, &FormOption::OnTimeSpin, this);
 }
 
-int FormOption::GetPageIndex() const {
-    return m_book->GetSelection();
-}
-
 void FormOption::OnInitDialog(wxInitDialogEvent& event) {
     m_timeoutSpin->Disable();
     m_showTimeCheck->SetValue(true);

@@ -24,9 +24,9 @@ public:
     // Writes each value that differs from its setting, then posts EVT_OPTIONS_APPLIED.
     void ApplySettings();
 
-    int GetPageIndex() const;
-
 private:
+    friend struct FormOptionTestAccess;
+
     void OnInitDialog(wxInitDialogEvent& event) override;
     void OnAlarmHelpClick(wxHyperlinkEvent& event) override;
     void OnAutoRefreshCheck(wxCommandEvent& event) override;
