@@ -70,6 +70,14 @@ void SetTimeouts(HINTERNET handle, const HttpRequest& request, Clock::time_point
     SetTimeout(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, left);
 }
 
+// The answer's status code; 0 when there is none.
+long StatusCodeOf(HINTERNET req) {
+    DWORD code = 0, size = sizeof code;
+    if (!::HttpQueryInfoW(req, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &code, &size, nullptr))
+        return 0;
+    return static_cast<long>(code);
+}
+
 } // namespace
 
 ProxyAuthPrompt SetProxyAuthPrompt(ProxyAuthPrompt prompt) {
@@ -121,9 +129,7 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
     SetTimeouts(req, request, deadline);
 
     bool sent = ::HttpSendRequestW(req, nullptr, 0, nullptr, 0);
-    DWORD code = 0, size = sizeof code;
-    if (::HttpQueryInfoW(req, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &code, &size, nullptr))
-        status = static_cast<long>(code);
+    status = StatusCodeOf(req);
     if (status == 407) {
         if (proxyAuthPrompt.load()(req) != ERROR_INTERNET_FORCE_RETRY)
             return HttpOutcome::NoSession;
@@ -132,7 +138,9 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
         SetTimeouts(req, request, deadline);
         sent = ::HttpSendRequestW(req, nullptr, 0, nullptr, 0);
     }
-    if (!sent)
+    // A connection reset before any answer can come back as sent without a status line (Wine's
+    // WinINet does so when its retry on a fresh connection is reset too): nothing was answered.
+    if (!sent || StatusCodeOf(req) == 0)
         return HttpOutcome::SendFailed;
 
     char buf[16384];
