@@ -73,8 +73,9 @@ TEST_F(CostDialog, OpensWithQuoteAndCost) {
               *wxRED);
     EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Change)->GetForegroundColour(),
               *wxRED);
+    // low = prevClose
     EXPECT_EQ(StockInfoGroupTestAccess::ValueText(*info, StockInfoGroup::Low)->GetForegroundColour(),
-              *wxBLACK); // low = prevClose
+              *wxBLACK);
     EXPECT_EQ(FormCostTestAccess::CostText(*dialog_)->GetValue(), "9.5");
     EXPECT_TRUE(FormCostTestAccess::DeleteCostButton(*dialog_)->IsEnabled());
     EXPECT_TRUE(FormCostTestAccess::CostText(*dialog_)->allowDecimal);

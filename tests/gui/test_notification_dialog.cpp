@@ -112,8 +112,8 @@ TEST_F(AlertDialog, ClearingEveryBoxRemovesTheRecord) {
     Open(std::string(kPriceAbove) + "[Other]\nKeep=1\n");
     Tick(PriceAbove, false);
     EXPECT_FALSE(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->IsEnabled());
-    EXPECT_EQ(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->GetValue(),
-              "12.500"); // the field keeps its text
+    // The field keeps its text.
+    EXPECT_EQ(FormNotificationTestAccess::Value(*dialog_, PriceAbove)->GetValue(), "12.500");
     Click(FormNotificationTestAccess::OkButton(*dialog_));
     EXPECT_TRUE(Record().code.empty());
     EXPECT_EQ(home_.Read("Tickora.ini").find("sh600000:"), std::string::npos);
@@ -147,8 +147,8 @@ TEST_F(AlertDialog, CostSetupSetsACostAndTheLineShowsIt) {
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "10");
     EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetLabel(), "10.00 (5.00%)");
-    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetForegroundColour(),
-              *wxRED); // price 10.5 over the cost
+    // Price 10.5 over the cost.
+    EXPECT_EQ(FormNotificationTestAccess::CostInfo(*dialog_)->GetForegroundColour(), *wxRED);
     EXPECT_FALSE(FormNotificationTestAccess::CostSetupButton(*dialog_)->IsShown());
     EXPECT_DOUBLE_EQ(Record().conditions[0].value, 12.5); // alert rows untouched
 }
