@@ -15,8 +15,6 @@ public:
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
 
-    FormMain* GetMainWindow() const { return mainWindow_; }
-
 private:
     void OnKeyDown(wxKeyEvent& event);
 
