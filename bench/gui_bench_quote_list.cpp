@@ -1,5 +1,6 @@
 // UpdateQuoteList for large watch lists, with the repaint it causes, under a real X display.
 //   DISPLAY=:N bench/gui_bench_quote_list
+#include "gui/form_main_test_access.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "store/settings.h"
@@ -60,7 +61,7 @@ void BM_UpdateQuoteList(benchmark::State& state) {
         g_frame->UpdateQuoteList();
         Pump(); // idle handlers: the list works out what it shows
         // The repaint, now rather than on GTK's next frame, so that it is inside the timing.
-        g_frame->GetQuoteList()->Update();
+        FormMainTestAccess::QuoteList(*g_frame)->Update();
         g_frame->Update();
     }
     state.SetItemsProcessed(state.iterations() * rows);
