@@ -1,24 +1,34 @@
 # Sourced by end-to-end tests that need a real window manager, after e2e_lib.sh: starts a private
 # Xvfb display of its own with openbox on it (the shared test display stays without a manager).
 start_openbox_display() {
-    local n
+    local n xvfb attempt
     for n in $(seq 160 230); do
         if [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; then
             continue
         fi
         Xvfb ":${n}" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        E2E_PIDS+=("$!")
+        xvfb=$!
+        E2E_PIDS+=("$xvfb")
         export DISPLAY=":${n}"
-        if wait_until 100 xdpyinfo; then
+        # Another server that was just ending on this number can answer xdpyinfo once; the
+        # display is ours only while our Xvfb is still alive.
+        if wait_until 100 xdpyinfo && sleep 0.2 && kill -0 "$xvfb" 2>/dev/null; then
             break
         fi
     done
     xdpyinfo >/dev/null 2>&1 || fail "could not start Xvfb"
-    openbox --sm-disable >"$TEST_HOME/openbox.out" 2>&1 &
-    E2E_PIDS+=("$!")
-    # openbox is managing when the root window names its check window.
-    wait_until 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-        fail "openbox did not start"
+    # openbox is managing when the root window names its check window. Under a loaded machine
+    # it can take a while, and a start that lost a race with the display is tried again.
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$TEST_HOME/openbox.out" 2>&1 &
+        E2E_PIDS+=("$!")
+        if wait_until 200 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+            return 0
+        fi
+        echo "openbox start $attempt: $(cat "$TEST_HOME/openbox.out")" >&2
+        kill "$!" 2>/dev/null || true
+    done
+    fail "openbox did not start"
 }
 
 # The main window of a process: its tallest visible window (tooltips are windows too, and GTK
