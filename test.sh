@@ -61,6 +61,11 @@ cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUI
     -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON >/dev/null
 cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests
 
+# Tickora-<version>-setup.exe (NSIS) and Tickora-<version>-win64.zip beside tickora.exe, installed
+# and unpacked under Wine by the win.installer and win.portable_zip tests.
+stage "Windows installer and portable zip"
+./scripts/package-windows.sh build-win
+
 stage "Wine prefix"
 ./scripts/wine-prefix.sh >/dev/null
 stage
