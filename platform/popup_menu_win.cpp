@@ -8,7 +8,11 @@
 void PopupMenuAbove(wxWindow* owner, wxMenu* menu, const wxPoint& anchor) {
     // The toolkit's pop-up always hangs below the point; the system's own tracking aligns the
     // menu's bottom edge with it. The chosen command comes back as the return value and is sent to
-    // the menu's handlers as the toolkit would.
+    // the menu's handlers as the toolkit would. As during the toolkit's own pop-up, the owner is the
+    // menu's window while it is shown: the command goes on to the owner's handlers, and the item
+    // bitmaps, which the toolkit puts into the native menu only when it is shown, are set up first.
+    wxMenuInvokingWindowSetter invoking(*menu, owner);
+    menu->SetupBitmaps();
     menu->UpdateUI();
     const UINT flags = TPM_LEFTALIGN | TPM_BOTTOMALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
     const int id = ::TrackPopupMenu(static_cast<HMENU>(menu->GetHMenu()), flags, anchor.x, anchor.y, 0,
