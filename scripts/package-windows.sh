@@ -26,7 +26,7 @@ ZIP="$BUILD/Tickora-$VERSION-win64.zip"
 STAGE=$(mktemp -d "$BUILD/package-XXXXXX")
 trap 'rm -rf "$STAGE"' EXIT
 
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DEXE="$EXE" -DICON="$ROOT/resources/tickora.ico" \
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DEXE="$EXE" -DICON="$ROOT/resources/tickora.ico" \
     -DOUTFILE="$STAGE/${SETUP##*/}" "$ROOT/packaging/windows/tickora.nsi"
 mv "$STAGE/${SETUP##*/}" "$SETUP"
 

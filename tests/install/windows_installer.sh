@@ -66,7 +66,7 @@ uninstall() { # runs the Uninstall entry's quiet command and checks that everyth
     [ ! -e "$SHORTCUT" ] || fail "the Start-menu shortcut is left"
     ! reg_values "$UNINSTALL_KEY" >/dev/null || fail "the Uninstall entry is left"
     ! reg_value "$RUN_KEY" Tickora >/dev/null || fail "the Run value is left"
-    grep -q '^Note=kept' "$USER_INI" || fail "the user's Tickora.ini is gone or changed"
+    grep -qs '^Note=kept' "$USER_INI" || fail "the user's Tickora.ini is gone or changed"
 }
 
 # The default install: no Run value; the program starts from the shortcut and keeps its settings
@@ -81,7 +81,7 @@ end_program "$(program_window "$WIN_EXE")"
 # "开机后自动运行" in the options dialog writes this value; uninstalling removes it.
 wine reg add "$RUN_KEY" /v Tickora /d "\"$WIN_EXE\"" /f >>"$TEST_HOME/wine.out" 2>&1 || fail "reg add failed"
 uninstall
-grep -q '^Code=' "$USER_INI" || fail "the program's settings went from the user's Tickora.ini"
+grep -qs '^Code=' "$USER_INI" || fail "the program's settings went from the user's Tickora.ini"
 
 # /AUTOSTART: the options dialog's value, the quoted path of the program.
 install /AUTOSTART
