@@ -19,14 +19,19 @@ start_openbox_display() {
     xdpyinfo >/dev/null 2>&1 || fail "could not start Xvfb"
     # openbox is managing when the root window names its check window. Under a loaded machine
     # it can take a while, and a start that lost a race with the display is tried again.
+    # An openbox that ended at once (it could not open the display) is tried again at once.
+    local ob
     for attempt in 1 2 3; do
         openbox --sm-disable >"$TEST_HOME/openbox.out" 2>&1 &
-        E2E_PIDS+=("$!")
-        if wait_until 200 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+        ob=$!
+        E2E_PIDS+=("$ob")
+        if wait_until 200 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || ! kill -0 $ob" &&
+            xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
             return 0
         fi
         echo "openbox start $attempt: $(cat "$TEST_HOME/openbox.out")" >&2
-        kill "$!" 2>/dev/null || true
+        kill "$ob" 2>/dev/null || true
+        sleep 0.5
     done
     fail "openbox did not start"
 }
