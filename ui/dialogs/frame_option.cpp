@@ -44,8 +44,21 @@ wxBoxSizer* Row() {
     return new wxBoxSizer(wxHORIZONTAL);
 }
 
-// GTK's spin controls carry two buttons beside the number: narrower ones lose the buttons.
+// GTK's spin controls carry two buttons beside the number: narrower ones lose the buttons. The
+// Windows one has a slim up-down pair, and its page has less room beside the wider page list.
+#ifdef __WXMSW__
+const int kSpinWidth = 72;
+#else
 const int kSpinWidth = 108;
+#endif
+
+// The width a page's long note is wrapped to: what the page leaves beside the page list, less the
+// group's frame and margins.
+#ifdef __WXMSW__
+const int kNoteWidth = 350;
+#else
+const int kNoteWidth = 380;
+#endif
 
 // Breaks a text without blanks (Chinese) into lines no wider than the width, so that the label
 // shows all of it.
@@ -235,7 +248,11 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_showPriceCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票价格")), "ShowPrice");
     m_showPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票涨幅")), "ShowPerc");
     m_showTimeCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示刷新时间")), "ShowTime");
+#ifdef __WXMSW__
+    auto* checks = new wxGridSizer(3, kPadding, kPadding); // beside the wider page list
+#else
     auto* checks = new wxGridSizer(3, kPadding, kPadding * 2);
+#endif
     for (wxCheckBox* c : {m_showHeaderCheck, m_showCodeCheck, m_showNameCheck, m_showPriceCheck,
                           m_showPercCheck, m_showTimeCheck})
         checks->Add(c, 0, wxALIGN_CENTER_VERTICAL);
@@ -327,7 +344,7 @@ wxWindow* FrameOption::BuildNetworkPage() {
         WrapToWidth(note,
                     T("自动检测网络设置会覆盖下面的代理服务器地址和端口设置，请不要勾选此项如果您希望"
                       "通过下面指定的代理连接网络。"),
-                    380));
+                    kNoteWidth));
     automatic->Add(m_directCallCheck, 0, wxLEFT | wxRIGHT | wxTOP, kPadding);
     automatic->Add(m_autoProxyCheck, 0, wxLEFT | wxRIGHT | wxTOP, kPadding);
     automatic->Add(note, 0, wxALL, kPadding);

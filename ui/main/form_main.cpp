@@ -372,6 +372,12 @@ void FormMain::OnLeftDown(wxMouseEvent& event) {
     if (!HasCapture())
         CaptureMouse();
     dragOffset_ = PointerOnScreen() - GetPosition();
+#ifdef __WXMSW__
+    // The Windows list control takes the pointer on a press of its own (to track a selection
+    // rectangle), which would end the window drag at once: it does not see a press off the rows.
+    if (source == m_quoteList)
+        return;
+#endif
     event.Skip();
 }
 
@@ -428,6 +434,10 @@ void FormMain::RegisterHotkey() {
 void FormMain::OnHotkey(const Shortcut& pressed) {
     if (pressed.modifiers != hotkeyModifiers_ || pressed.keyCode != hotkeyKeyCode_)
         return;
+    // A window drag in progress ends with the window (Windows would leave the pointer with the
+    // hidden window, which would then follow it).
+    if (IsShown() && HasCapture())
+        ReleaseMouse();
     Show(!IsShown());
     UpdateEdgeTimer();
 }
