@@ -59,7 +59,7 @@ WIN_PREFIX=$(./scripts/build-windows-deps.sh | tail -n1)
 stage "Windows build (MinGW-w64)"
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON >/dev/null
-cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests
+cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests gui_tests
 
 # Tickora-<version>-setup.exe (NSIS) and Tickora-<version>-win64.zip beside tickora.exe, installed
 # and unpacked under Wine by the win.installer and win.portable_zip tests.

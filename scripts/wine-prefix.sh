@@ -9,6 +9,15 @@
 #       folders inside the prefix, so that nothing run in it reads or writes the real home).
 #       Safe to call from several processes at once. Needs no display.
 #
+#   wine_private_prefix DIR
+#       after wine_prefix_setup: makes DIR a copy of the shared prefix with a wineserver of its own
+#       and exports WINEPREFIX=DIR. Whatever runs there (registry writes, hotkeys, the foreground
+#       window, installs) stays there. Registry and user files are copied, the large folders of
+#       system DLLs hard-linked (only ever read); about a third of a second.
+#   wine_private_prefix_remove
+#       ends that prefix's programs and server and removes the server's folder in /tmp (the
+#       prefix itself goes with the folder it was made in).
+#
 # Run as a script, it sets the prefix up and prints its path.
 
 wine_prefix_setup() {
@@ -49,6 +58,34 @@ wine_prefix_setup() {
             { echo "wine_prefix_setup: the font substitutes are missing from the registry" >&2; exit 1; }
         touch "$WINEPREFIX/.tickora-ready"
     ) 9>"$cache/wine-prefix.lock"
+}
+
+wine_private_prefix() {
+    local shared="$WINEPREFIX" entry
+    export WINEPREFIX="$1"
+    mkdir -p "$WINEPREFIX/drive_c/windows"
+    # Debian's file `wineserver`, which names the server's folder in /tmp, is left out so that
+    # this prefix gets a server of its own.
+    cp -a "$shared"/{dosdevices,system.reg,user.reg,userdef.reg,.update-timestamp} "$WINEPREFIX/"
+    for entry in "$shared"/drive_c/*; do
+        [ "${entry##*/}" = windows ] || cp -a "$entry" "$WINEPREFIX/drive_c/"
+    done
+    for entry in "$shared"/drive_c/windows/*; do
+        case "${entry##*/}" in
+        system32 | syswow64 | winsxs) cp -al "$entry" "$WINEPREFIX/drive_c/windows/" ;;
+        *) cp -a "$entry" "$WINEPREFIX/drive_c/windows/" ;;
+        esac
+    done
+}
+
+wine_private_prefix_remove() {
+    local server
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    server=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
+    if [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]]; then
+        rm -rf "${TMPDIR:-/tmp}/$server"
+    fi
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

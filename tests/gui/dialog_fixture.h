@@ -7,12 +7,10 @@
 #include "marketsim_process.h"
 #include "store/settings.h"
 #include "unit/test_support.h"
+#include "write_counter.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 // A dialog's world: a private settings file, the market simulator, an empty quote store and a
 // plain frame to parent dialogs to.
@@ -47,31 +45,6 @@ protected:
         q.low = price < prevClose ? price : prevClose;
         return q;
     }
-    // Counts the times the settings file is replaced (each write renames a new file into place).
-    class WriteCounter {
-    public:
-        explicit WriteCounter(const std::string& folder) {
-            fd_ = inotify_init1(IN_NONBLOCK);
-            inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
-        }
-        ~WriteCounter() { close(fd_); }
-        int Writes(const char* name = "Tickora.ini") {
-            alignas(inotify_event) char buf[8192];
-            for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;)
-                for (char* p = buf; p < buf + n;) {
-                    auto* e = reinterpret_cast<inotify_event*>(p);
-                    if (e->len && std::string(e->name) == name)
-                        ++writes_;
-                    p += sizeof(inotify_event) + e->len;
-                }
-            return writes_;
-        }
-
-    private:
-        int fd_ = -1;
-        int writes_ = 0;
-    };
-
     TempHome home_;
     MarketSim sim_{home_.Path()};
     wxFrame* parent_ = nullptr;

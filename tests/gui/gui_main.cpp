@@ -1,6 +1,8 @@
-// Runs the GUI tests inside a real wx main loop under X. Lists tests without touching GTK so
-// that test discovery works without a display.
+// Runs the GUI tests inside a real wx main loop: under X on Linux, under Wine (and X) for the
+// Windows build. Lists tests without touching the toolkit so that test discovery works without a
+// display.
 #include "gui_support.h"
+#include "unit/test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -63,15 +65,19 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+#ifdef __WXGTK__
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
+#endif
     // Nothing answers on port 1: windows that refresh never reach the internet.
     for (const char* host : {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_TENCENT_HOST",
                              "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
         setenv(host, "127.0.0.1:1", 0);
+#ifdef __WXGTK__
     if (!std::getenv("DISPLAY")) {
         fprintf(stderr, "gui_tests need an X display (DISPLAY is not set)\n");
         return 1;
     }
+#endif
     return wxEntry(argc, argv);
 }

@@ -1,14 +1,18 @@
+// First: on Windows its winsock2.h must come before any windows.h.
+#include "unit/local_http.h"
+
 #include "base/ui_text.h"
 #include "dialog_fixture.h"
 #include "form_add_stock_test_access.h"
 #include "modal_answers.h"
 #include "ui/dialogs/form_add_stock.h"
 #include "ui/dialogs/number_text_ctrl.h"
-#include "unit/local_http.h"
 
 #include <wx/uiaction.h>
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 
 namespace {
 
@@ -263,9 +267,11 @@ TEST_F(AddStock, KeysInTheSearchBoxAndTheCodeField) {
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(WaitFor([&] { return FormAddStockTestAccess::ResultList(*dialog_)->GetItemCount() == 1; }));
     EXPECT_EQ(Column(1)[0], "600000");
-    // No clear button beside the text.
+#ifdef __WXGTK__
+    // No clear button beside the text (GTK adds one of its own; the Windows field has none).
     GtkEntry* entry = GTK_ENTRY(FormAddStockTestAccess::SearchBox(*dialog_)->GetHandle());
     EXPECT_EQ(gtk_entry_get_icon_name(entry, GTK_ENTRY_ICON_SECONDARY), nullptr);
+#endif
 
     // The magnifier runs the search too.
     FormAddStockTestAccess::SearchBox(*dialog_)->SetValue("zs");

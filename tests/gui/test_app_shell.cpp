@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <shlobj.h>
+#endif
+
 namespace {
 
 // A private settings file installed as the program's settings for one test.
@@ -92,10 +96,22 @@ TEST_F(MainWindowShell, MovingThenClosingWritesPosition) {
 TEST(SettingsLocation, FileAppearsInDocumentsVelmoraOnFirstWrite) {
     TempHome home;
     Settings::Destroy();
+#ifdef _WIN32
+    // The user's own Documents folder (the test runs in a Wine prefix of its own).
+    wchar_t* documents = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents), S_OK);
+    const std::filesystem::path file = std::filesystem::path(documents) / "Velmora" / "Tickora.ini";
+    CoTaskMemFree(documents);
+    std::filesystem::remove(file);
+#else
+    const std::filesystem::path file = home.File("Documents/Velmora/Tickora.ini");
+#endif
     Settings& s = Settings::Instance();
-    const std::string file = home.File("Documents/Velmora/Tickora.ini");
     EXPECT_FALSE(std::filesystem::exists(file));
     s.SetFrequency(12);
     EXPECT_TRUE(std::filesystem::exists(file));
     Settings::Destroy();
+#ifdef _WIN32
+    std::filesystem::remove(file);
+#endif
 }

@@ -12,6 +12,10 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#endif
+
 namespace {
 
 // A shown top-level frame holding the control and a plain field after it; the control gets the
@@ -49,12 +53,18 @@ public:
         return wxWindow::FindFocus() == control;
     }
 
-    // Middle-clicks the middle of a field: X pastes its primary selection there.
-    void MiddleClick(wxWindow* field) {
+    // Pastes what another program offered into a field without a key press: X pastes its primary
+    // selection where the middle button is clicked; on Windows a WM_PASTE (as sent by tools that
+    // paste for the user) takes the clipboard's text.
+    void PasteWithoutKeys(wxWindow* field) {
+#ifdef __WXMSW__
+        ::SendMessageW(static_cast<HWND>(field->GetHWND()), WM_PASTE, 0, 0);
+#else
         const wxRect rect = field->GetScreenRect();
         sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
         Pump(100);
         sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+#endif
     }
 
     Control* control = nullptr;
@@ -190,21 +200,32 @@ TEST(InputControlsGui, ShortcutFieldCapturesCombinationAndBackspaceClears) {
 
 namespace {
 
-// Puts text on the X primary selection, as selecting it in another program would.
+// The X primary selection on GTK; Windows has none (and its clipboard refuses data while asked for
+// one).
+void UsePrimarySelection(bool primary) {
+#ifdef __WXGTK__
+    wxTheClipboard->UsePrimarySelection(primary);
+#else
+    (void)primary;
+#endif
+}
+
+// Puts text on the X primary selection, as selecting it in another program would (Windows: on the
+// clipboard, which is all it has).
 bool OfferPrimarySelection(const wxString& text) {
-    wxTheClipboard->UsePrimarySelection(true);
+    UsePrimarySelection(true);
     const bool offered = wxTheClipboard->Open() && wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();
-    wxTheClipboard->UsePrimarySelection(false);
+    UsePrimarySelection(false);
     return offered;
 }
 
 // Gives the primary selection up again, so that the clipboard holds no data at the end.
 struct PrimarySelectionCleared {
     ~PrimarySelectionCleared() {
-        wxTheClipboard->UsePrimarySelection(true);
+        UsePrimarySelection(true);
         wxTheClipboard->Clear();
-        wxTheClipboard->UsePrimarySelection(false);
+        UsePrimarySelection(false);
     }
 };
 
@@ -212,8 +233,8 @@ struct PrimarySelectionCleared {
 // that X delivered the paste, and the control's own paste request came before it.
 template <typename Control> void PasteIntoBoth(ControlFrame<Control>& f, const wxString& text) {
     ASSERT_TRUE(OfferPrimarySelection(text));
-    f.MiddleClick(f.control);
-    f.MiddleClick(f.next);
+    f.PasteWithoutKeys(f.control);
+    f.PasteWithoutKeys(f.next);
     EXPECT_TRUE(WaitFor([&] { return f.next->GetValue().Contains(text); })) << f.next->GetValue();
     Pump(100);
 }
@@ -222,7 +243,7 @@ template <typename Control> void PasteIntoBoth(ControlFrame<Control>& f, const w
 
 // The cost field and the add-stock dialog's code field are number fields: a pasted record text
 // would become costs or codes nobody typed.
-TEST(InputControlsGui, MiddleClickPasteChangesNoInputControl) {
+TEST(InputControlsGui, PasteWithoutKeysChangesNoInputControl) {
     const wxString record = "8;sz000001,1";
     const PrimarySelectionCleared cleared;
     {

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "menu_probe.h"
 #include "modal_answers.h"
 #include "platform/url_opener.h"
 #include "ui/main/app_shortcuts.h"
@@ -6,8 +7,6 @@
 #include <wx/menu.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
-
-#include <gtk/gtk.h>
 
 namespace {
 
@@ -218,17 +217,15 @@ TEST_F(MainCommands, OptionsMenuOpensUpwardAboveTheLink) {
     ASSERT_TRUE(WaitForRows(4));
     Pump(200);
     wxRect menuRect;
-    GtkWidget* menu = FormMainTestAccess::OptionsMenu(*frame_)->m_menu;
+    wxMenu* menu = FormMainTestAccess::OptionsMenu(*frame_);
     // The pop-up runs its own loop: a timer looks at the menu from inside it, then closes it.
     wxTimer probe;
     int ticks = 0;
     probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(menu));
-        if (gtk_widget_get_mapped(menu) && window && ++ticks > 3) {
-            int x = 0, y = 0;
-            gdk_window_get_origin(window, &x, &y);
-            menuRect = wxRect(x, y, gdk_window_get_width(window), gdk_window_get_height(window));
-            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+        const wxRect shown = ShownMenuRect(menu);
+        if (!shown.IsEmpty() && ++ticks > 3) {
+            menuRect = shown;
+            CancelShownMenu(menu);
             probe.Stop();
         }
     });
@@ -355,17 +352,16 @@ TEST_F(MainShortcuts, RightClickMenuDeletesTheRowUnderTheMouse) {
     ASSERT_TRUE(WaitForRows(4));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     ASSERT_TRUE(ClickRow(1));
-    GtkWidget* menu = FormMainTestAccess::ListMenu(*frame_)->m_menu;
-    const int deleteId = FormMainTestAccess::ListMenu(*frame_)->FindItem(wxString::FromUTF8("删除股票..."));
-    GtkWidget* deleteItem = FormMainTestAccess::ListMenu(*frame_)->FindItem(deleteId)->GetMenuItem();
+    wxMenu* menu = FormMainTestAccess::ListMenu(*frame_);
+    const int deleteId = menu->FindItem(wxString::FromUTF8("删除股票..."));
     bool wasEnabled = false;
     wxTimer probe;
     probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!gtk_widget_get_mapped(menu))
+        if (ShownMenuRect(menu).IsEmpty())
             return;
         probe.Stop();
-        wasEnabled = gtk_widget_get_sensitive(deleteItem);
-        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), deleteItem, TRUE);
+        wasEnabled = ShownItemEnabled(menu, deleteId);
+        ChooseShownItem(menu, deleteId);
     });
     probe.Start(100);
     sim_.MouseClick(wxMOUSE_BTN_RIGHT);

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "quote_list_ctrl_test_access.h"
 #include "ui/common/app_events.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ TEST_F(MainWindow, ShowsTheWatchListWithColouredRows) {
     for (long row = 0; row < 4; ++row) {
         const double change = quotes[row].changePercent;
         const wxColour expected = change > 0 ? *wxRED : (change < 0 ? *wxBLUE : *wxBLACK);
-        EXPECT_EQ(list->GetItemTextColour(row), expected) << row << " " << change;
+        EXPECT_EQ(QuoteListCtrlTestAccess::RowTextColour(*QuoteList(), row), expected)
+            << row << " " << change;
         EXPECT_EQ(Cell(list, row, 3).AfterFirst('.').length() >= 2, true) << Cell(list, row, 3);
     }
     // No width stored: every row's text fits its column (the cell draws in the width less 8).
@@ -125,7 +127,7 @@ TEST_F(MainWindow, ApplyingOptionsRecoloursAndResizesWithoutARequest) {
     EXPECT_GE(list->GetColumnWidth(3), 60);
     EXPECT_TRUE(list->HasFlag(wxLC_NO_HEADER));
     for (long row = 0; row < 3; ++row)
-        EXPECT_EQ(list->GetItemTextColour(row), wxColour(0, 128, 0));
+        EXPECT_EQ(QuoteListCtrlTestAccess::RowTextColour(*QuoteList(), row), wxColour(0, 128, 0));
     // Nothing changed: the timer was not restarted.
     EXPECT_EQ(FormMainTestAccess::RefreshTimer(*frame_).GetInterval(), interval);
     Pump(300);
@@ -199,7 +201,8 @@ TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
     ASSERT_EQ(list->GetItemCount(), 4);
     for (long row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(list, row, 4), cases[row].shown);
-        EXPECT_EQ(list->GetItemTextColour(row), cases[row].colour) << cases[row].change;
+        EXPECT_EQ(QuoteListCtrlTestAccess::RowTextColour(*QuoteList(), row), cases[row].colour)
+            << cases[row].change;
     }
     // An empty successful answer changes nothing, not even the status time.
     const wxString status = FormMainTestAccess::StatusText(*frame_)->GetLabel();

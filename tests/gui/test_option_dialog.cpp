@@ -20,8 +20,43 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+
+#ifdef __WXMSW__
+#include <windows.h>
+#include <wx/msw/registry.h>
+#endif
 
 namespace {
+
+// This test program's path, read on its own (not through the code under test).
+std::string SelfPath() {
+#ifdef __WXMSW__
+    wchar_t path[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return wxString(path, n).utf8_string();
+#else
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+#endif
+}
+
+// The session autostart entry's text: the desktop file (Linux) or the Run value (Windows); none
+// when there is no entry.
+std::optional<std::string> AutostartEntry() {
+#ifdef __WXMSW__
+    wxRegKey key(wxRegKey::HKCU, "Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    wxString value;
+    if (!key.Exists() || !key.HasValue("Tickora") || !key.QueryValue("Tickora", value))
+        return std::nullopt;
+    return value.utf8_string();
+#else
+    if (!std::filesystem::exists(AutostartEntryPath()))
+        return std::nullopt;
+    std::ifstream in(AutostartEntryPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+#endif
+}
 
 // Stands in for the main window: counts the options-applied events, records transparency.
 class ParentFrame : public wxFrame {
@@ -359,7 +394,7 @@ TEST_F(OptionDialog, RestoreDefaultsAnsweredYesRewritesEveryKeyAndReloads) {
                              "MoveUp=3,315",   "MoveDown=3,317",   "Add=3,322",
                              "Delete=3,312",   "Code=sh600000"})
         EXPECT_TRUE(IniHas(line)) << line << "\n" << Ini();
-    EXPECT_FALSE(std::filesystem::exists(AutostartEntryPath()));
+    EXPECT_FALSE(AutostartEntry());
     EXPECT_EQ(parent_->transparency, 220);
     EXPECT_EQ(AppliedEvents(), 1);
     // The dialog shows the defaults at once.
@@ -378,21 +413,28 @@ TEST_F(OptionDialog, RestoreDefaultsAnsweredYesRewritesEveryKeyAndReloads) {
 
 TEST_F(OptionDialog, AutoStartWritesAndRemovesTheSessionEntry) {
     Open();
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     Check(dialog_, "AutoStart", true);
     Click(dialog_, "应用");
     EXPECT_TRUE(IniHas("AutoStart=True"));
-    EXPECT_EQ(home_.Read(".config/autostart/Tickora.desktop"), *AutostartEntryText(self));
+#ifdef __WXMSW__
+    // The Run value starts this executable, its path quoted.
+    EXPECT_EQ(AutostartEntry(), "\"" + SelfPath() + "\"");
+#else
+    EXPECT_EQ(home_.Read(".config/autostart/Tickora.desktop"), *AutostartEntryText(SelfPath()));
     const std::string validate = "desktop-file-validate '" + AutostartEntryPath() + "'";
     EXPECT_EQ(std::system(validate.c_str()), 0);
+#endif
 
     Check(dialog_, "AutoStart", false);
     Click(dialog_, "应用");
     EXPECT_TRUE(IniHas("AutoStart=False"));
-    EXPECT_FALSE(std::filesystem::exists(AutostartEntryPath()));
+    EXPECT_FALSE(AutostartEntry());
 }
 
 TEST_F(OptionDialog, AnAutostartFolderThatCannotBeWrittenLeavesTheSettingAlone) {
+#ifdef __WXMSW__
+    GTEST_SKIP() << "Wine does not enforce registry permissions, so the Run key cannot be made unwritable";
+#endif
     home_.Write(".config/autostart", "not a folder");
     Open();
     Check(dialog_, "AutoStart", true);

@@ -2,6 +2,7 @@
 #include "base/quote_format.h"
 #include "main_window_fixture.h"
 #include "option_dialog_support.h"
+#include "quote_list_ctrl_test_access.h"
 #include "ui/dialogs/form_about.h"
 
 #include <wx/clrpicker.h>
@@ -101,7 +102,8 @@ TEST_F(OptionsWiring, OkStoresTheChangesAndTheListShowsThemWithoutFetching) {
     for (long row = 0; row < 3; ++row) {
         const double change = ParseNumber(Cell(list, row, 4));
         const wxColour& expected = change > 0 ? up : (change < 0 ? down : equal);
-        EXPECT_EQ(list->GetItemTextColour(row), expected) << row << " " << Cell(list, row, 4);
+        EXPECT_EQ(QuoteListCtrlTestAccess::RowTextColour(*QuoteList(), row), expected)
+            << row << " " << Cell(list, row, 4);
     }
     EXPECT_EQ(sim_.QuoteRequests(), requests);
 }

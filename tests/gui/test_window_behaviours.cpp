@@ -7,12 +7,16 @@
 #include <atomic>
 #include <thread>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#else
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#endif
 
 namespace {
 
@@ -20,8 +24,9 @@ const char* const kFive = "[Stock]\nCode=sh000001,sz399001,sh600000,sz000001,sh6
                           "[Preference]\nAutoRefresh=False\n"
                           "[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n";
 
+#ifdef __WXGTK__
 // The edge strip a window reserves: the twelve values of its _NET_WM_STRUT_PARTIAL, none when it
-// reserves nothing.
+// reserves nothing. (Windows leaves a window where the program puts it: nothing is reserved there.)
 std::vector<long> EdgeStrip(wxTopLevelWindow* window) {
     GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
     Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
@@ -41,6 +46,7 @@ std::vector<long> EdgeStrip(wxTopLevelWindow* window) {
         XFree(data);
     return values;
 }
+#endif
 
 class WindowBehaviours : public MainWindow {
 protected:
@@ -79,21 +85,36 @@ protected:
         const wxPoint from = RowCentre(fromRow), to = RowCentre(toRow);
         std::atomic<bool> done{false};
         std::thread hand([&] {
+#ifdef __WXMSW__
+            // Input sent from here goes through the system's queue like a hand's.
+            wxUIActionSimulator input;
+            auto moveTo = [&](const wxPoint& p) {
+                input.MouseMove(p);
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            };
+            auto button = [&](bool down) { down ? input.MouseDown() : input.MouseUp(); };
+            auto finish = []{};
+#else
             Display* display = XOpenDisplay(DisplayString(gdk_x11_get_default_xdisplay()));
             auto moveTo = [&](const wxPoint& p) {
                 XTestFakeMotionEvent(display, -1, p.x, p.y, CurrentTime);
                 XFlush(display);
                 std::this_thread::sleep_for(std::chrono::milliseconds(60));
             };
+            auto button = [&](bool down) { XTestFakeButtonEvent(display, 1, down, CurrentTime); };
+            auto finish = [&] {
+                XFlush(display);
+                XCloseDisplay(display);
+            };
+#endif
             moveTo(from);
-            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+            button(true);
             const int steps = 12;
             for (int i = 1; i <= steps; ++i)
                 moveTo(from + wxPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
             moveTo(to);
-            XTestFakeButtonEvent(display, 1, False, CurrentTime);
-            XFlush(display);
-            XCloseDisplay(display);
+            button(false);
+            finish();
             done = true;
         });
         const bool finished = WaitFor([&] { return done.load(); }, 20000);
@@ -170,7 +191,9 @@ TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWind
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
     ASSERT_TRUE(WaitFor([&] { return detail->IsShownOnScreen() && detail->GetPlacer().HasSettled(); }));
+#ifdef __WXGTK__
     EXPECT_TRUE(EdgeStrip(frame_).empty());
+#endif
 
     // The main window at the right edge, the detail window at the left; the pointer elsewhere.
     mouse_.MouseMove(800, 900);
@@ -183,6 +206,7 @@ TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWind
                detail->GetPosition() == wxPoint(1 - detailWidth, 100);
     }));
     ASSERT_TRUE(s.mainDocked && s.detailDocked);
+#ifdef __WXGTK__
     // Right strip (second value) over the window's rows; left strip (first value) over the detail's.
     const std::vector<long> right = EdgeStrip(frame_), left = EdgeStrip(detail);
     ASSERT_EQ(right.size(), 12u);
@@ -192,11 +216,13 @@ TEST_F(WindowBehaviours, AutoDockOffWhileHiddenGivesTheStripsBackAndShowsTheWind
     ASSERT_EQ(left.size(), 12u);
     EXPECT_EQ(left[0], 1);
     EXPECT_EQ(left[4], 100);
-
+#endif
     s.SetAutoDock(false);
     frame_->ApplyOptions();
+#ifdef __WXGTK__
     EXPECT_TRUE(EdgeStrip(frame_).empty());
     EXPECT_TRUE(EdgeStrip(detail).empty());
+#endif
     EXPECT_FALSE(s.mainDocked);
     EXPECT_FALSE(s.detailDocked);
     EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1630, 300); }))
@@ -299,6 +325,14 @@ TEST_F(WindowBehaviours, HotkeyTogglesTheMainWindowOnly) {
     frame_->ShowDetailsCommand();
     FormDetail* detail = frame_->GetDetailWindow();
     ASSERT_TRUE(detail->IsShown());
+#ifdef __WXMSW__
+    // Wine passes a registered hotkey on only while the program has the keyboard: the press is
+    // the message Windows sends to the hotkey's window.
+    auto press = [] {
+        ::PostMessageW(::FindWindowW(nullptr, L"Tickora hotkey"), WM_HOTKEY, 1001,
+                       MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_HOME));
+    };
+#else
     Display* display = gdk_x11_get_default_xdisplay();
     auto press = [&] {
         const KeySym keys[] = {XK_Control_L, XK_Alt_L, XK_Home};
@@ -308,6 +342,7 @@ TEST_F(WindowBehaviours, HotkeyTogglesTheMainWindowOnly) {
             XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[i]), False, CurrentTime);
         XFlush(display);
     };
+#endif
     press();
     ASSERT_TRUE(WaitFor([&] { return !frame_->IsShown(); }));
     EXPECT_TRUE(detail->IsShown());

@@ -3,6 +3,10 @@
 
 #include <wx/uiaction.h>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#endif
+
 namespace {
 
 class WindowDrag : public MainWindow {
@@ -68,11 +72,20 @@ TEST_F(WindowDrag, LosingThePointerMidDragEndsTheDragWithoutAnAssertion) {
     Pump(50);
     sim.MouseDown();
     ASSERT_TRUE(WaitFor([&] { return frame_->HasCapture(); }));
+#ifdef __WXMSW__
+    // The show/hide hotkey pressed while the button is held (Windows keeps the pointer with a
+    // hidden window, so the hotkey lets it go first).
+    ::PostMessageW(::FindWindowW(nullptr, L"Tickora hotkey"), WM_HOTKEY, 1001,
+                   MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_HOME));
+    ASSERT_TRUE(WaitFor([&] { return !frame_->IsShown(); }));
+    Pump(200);
+#else
     // What the show/hide hotkey does while the button is held: the grab goes with the window.
     // An unhandled capture loss is a toolkit assertion, which fails this test.
     frame_->Hide();
     Pump(200);
     EXPECT_EQ(lost, 1);
+#endif
     EXPECT_FALSE(frame_->HasCapture());
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
     frame_->Show();

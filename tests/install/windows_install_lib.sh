@@ -10,34 +10,14 @@ SHARED_PREFIX="$WINEPREFIX"
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_lib.sh"
 PACKAGE=$(realpath -m "$TICKORA_BIN")
 
-# The copy: registry and user files copied, the large folders of system DLLs hard-linked (only
-# ever read). Debian's file `wineserver`, which names the server's folder in /tmp, is left out so
-# that this prefix gets a server folder of its own.
-export WINEPREFIX="$TEST_HOME/prefix"
-mkdir -p "$WINEPREFIX/drive_c/windows"
-cp -a "$SHARED_PREFIX"/{dosdevices,system.reg,user.reg,userdef.reg,.update-timestamp} "$WINEPREFIX/"
-for entry in "$SHARED_PREFIX"/drive_c/*; do
-    [ "${entry##*/}" = windows ] || cp -a "$entry" "$WINEPREFIX/drive_c/"
-done
-for entry in "$SHARED_PREFIX"/drive_c/windows/*; do
-    case "${entry##*/}" in
-    system32 | syswow64 | winsxs) cp -al "$entry" "$WINEPREFIX/drive_c/windows/" ;;
-    *) cp -a "$entry" "$WINEPREFIX/drive_c/windows/" ;;
-    esac
-done
+wine_private_prefix "$TEST_HOME/prefix"
 PROFILE="$WINEPREFIX/drive_c/users/$(id -un)"
 [ -d "$PROFILE" ] || fail "no user profile $PROFILE in the Wine prefix"
 # Settings the shared prefix may hold from earlier runs are not this test's.
 rm -rf "$PROFILE/Documents/Velmora"
 
 install_cleanup() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    local server
-    server=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
-    if [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]]; then
-        rm -rf "${TMPDIR:-/tmp}/$server"
-    fi
+    wine_private_prefix_remove
     e2e_cleanup
 }
 trap install_cleanup EXIT

@@ -1,7 +1,7 @@
 // HttpGet through WinINet against the Linux market simulator (its path in TICKORA_MARKETSIM, set
-// by the test script). Wine starts a Unix program when asked to, though without a process handle:
-// a shell starts the simulator and notes its process id, another shell stops it.
+// by the test script), started through a shell (wine_shell.h).
 #include "win_test_support.h"
+#include "wine_shell.h"
 
 #include "market/http_get.h"
 #include "market/http_get_win.h"
@@ -26,38 +26,6 @@ HttpNetworkOptions Direct() {
 
 wxString U(const char* utf8) {
     return wxString::FromUTF8(utf8);
-}
-
-// The Unix path of a Windows path, as Wine maps it; empty outside Wine.
-std::string UnixPath(const std::string& windowsPath) {
-    using ToUnix = char*(CDECL*)(const wchar_t*);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        return {};
-    char* unixPath = toUnix(WideFromUtf8(windowsPath).c_str());
-    if (!unixPath)
-        return {};
-    std::string path(unixPath);
-    HeapFree(GetProcessHeap(), 0, unixPath);
-    return path;
-}
-
-// Runs "/bin/sh -c script" and waits for the shell to finish.
-bool RunShell(const std::string& script) {
-    std::wstring command = L"/bin/sh -c \"" + WideFromUtf8(script) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return false;
-    if (process.hProcess) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    }
-    return true;
 }
 
 class MarketSimWin {

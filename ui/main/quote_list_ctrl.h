@@ -24,6 +24,8 @@ public:
     const QuoteRows& Rows() const { return rows_; }
 
 private:
+    friend struct QuoteListCtrlTestAccess;
+
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/main/quote_list_ctrl.h"
+
+// What the quote list draws a row with, for the tests (QuoteListCtrl befriends this type). The
+// toolkit's own GetItemTextColour asks a virtual list for it on GTK only.
+struct QuoteListCtrlTestAccess {
+    static wxColour RowTextColour(const QuoteListCtrl& list, long row) {
+        const wxItemAttr* attr = list.OnGetItemAttr(row);
+        return attr ? attr->GetTextColour() : wxNullColour;
+    }
+};
