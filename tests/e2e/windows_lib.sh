@@ -148,6 +148,9 @@ menu_command() {
     for attempt in 1 2 3; do
         if [ "$attempt" -gt 1 ]; then
             "$@" >/dev/null 2>&1 && return 0
+            # The item did run if it opened a window: then that is the answer.
+            [ "$(windows_titled_other | wc -l)" = 0 ] ||
+                fail "$menu menu item $n: not $*, the windows are $(window_titles)"
             echo "the $menu menu went before item $n was chosen: once more"
             if menu_window >/dev/null; then
                 xdotool key Escape
@@ -159,7 +162,16 @@ menu_command() {
         click_menu_item "$menu" "$n" || continue
         wait_until 150 "$@" && return 0
     done
-    fail "$menu menu item $n: no $* (windows: $(window_titles))"
+    fail "$menu menu item $n: still not $* after three tries (windows: $(window_titles))"
+}
+
+# The titled visible windows of the program other than the main window, one id a line.
+windows_titled_other() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$TICKORA_PID" 2>/dev/null); do
+        [ "$w" != "$WIN" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ] && echo "$w"
+    done
+    return 0
 }
 
 open_menu() {
@@ -244,6 +256,8 @@ focus_window() {
         fi
         sleep 0.1
     done
+    xwininfo -id "$win" 2>/dev/null | grep -q IsViewable ||
+        fail "window $win ('$(xdotool getwindowname "$win" 2>/dev/null)') is not on the screen"
     fail "window $win ('$(xdotool getwindowname "$win" 2>/dev/null)') did not keep the keyboard"
 }
 
