@@ -11,7 +11,7 @@ PACKAGES=(
     xvfb xdotool x11-utils imagemagick fonts-noto-cjk xauth
     locales dbus-x11 procps curl ccache openbox
     dpkg-dev file lintian desktop-file-utils appstream
-    g++-mingw-w64-x86-64-posix wine wine64 make autoconf automake libtool nsis
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine make autoconf automake libtool nsis
 )
 
 missing=()
