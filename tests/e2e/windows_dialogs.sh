@@ -20,8 +20,7 @@ for entry in "${DIALOGS[@]}"; do
     read -r menu item title <<<"$entry"
     open_from_menu "$menu" "$item" "$title"
     close_dialog "$FOUND"
-    wait_until 50 window_titled "$TICKORA_PID" Tickora ||
-        fail "the main window went with '$title' (program $(kill -0 "$TICKORA_PID" 2>/dev/null && echo running || echo ended), windows: $(window_titles))"
+    wait_until 50 window_titled "$TICKORA_PID" Tickora || fail "the main window went with '$title' ($(window_titles))"
     echo "$menu menu item $item: '$title'"
 done
 echo "ok"

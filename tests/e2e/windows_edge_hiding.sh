@@ -1,10 +1,10 @@
-# tickora.exe under Wine: the main window dragged (by its bottom bar) to the right screen edge
-# hides there, one pixel column left on the screen, once the pointer leaves it, and comes back with
-# its right side on the screen's when the pointer reaches the edge within its height. Once on a
-# bare X server, where Wine puts the window exactly where the program asks, and once under openbox,
-# which keeps part of any window on the screen: Wine then tells the program where the window really
-# is, the program sees it as shown and it stays there (on Windows nothing stops a window at the
-# edge); that step is then skipped.
+# tickora.exe under Wine: the main window dragged by the empty part of its list to the right screen
+# edge hides there, one pixel column left on the screen, once the pointer leaves it, and comes back
+# with its right side on the screen's when the pointer reaches the edge within its height. Once on
+# a bare X server, where Wine puts the window exactly where the program asks, and once under
+# openbox, which keeps part of any window on the screen: Wine then tells the program where the
+# window really is, the program sees it as shown and it stays there (on Windows nothing stops a
+# window at the edge); that step is then skipped.
 source "$(dirname "$0")/windows_lib.sh"
 start_sim --seed 5
 
@@ -24,9 +24,9 @@ run_scenario() {
     wait_until 50 x_is 1500 || fail "$wm: the window opened at $(window_position "$WIN"), not at x = 1500"
     read -r x0 y0 < <(window_position "$WIN")
 
-    # Drag by the bottom bar, 120 pixels to the right: the right side ends at 1900.
-    px=$((x0 + 150))
-    py=$((y0 + 500 - 15))
+    # Drag by the empty part of the list, 120 pixels to the right: the right side ends at 1900.
+    px=$((x0 + 100))
+    py=$((y0 + 400))
     xdotool mousemove "$px" "$py"
     sleep 0.2
     xdotool mousedown 1

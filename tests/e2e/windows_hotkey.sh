@@ -42,7 +42,8 @@ for entry in "${CASES[@]}"; do
         if wait_until 30 bash -c "xwininfo -id $WIN | grep -q IsViewable"; then
             echo "Hide=$stored: $keys showed the main window again"
         else
-            echo "skip: showing the hidden window with the hotkey (under Wine a hotkey reaches the program only while one of its windows has the keyboard)"
+            echo "skip: showing the hidden window with the hotkey (under Wine a hotkey reaches the" \
+                "program only while one of its windows has the keyboard)"
         fi
     fi
     kill "$TICKORA_PID"

@@ -1,10 +1,11 @@
 # Shared helpers of the end-to-end tests of tickora.exe under Wine (tests/e2e/windows_*.sh), sourced
 # first with the test's arguments:
 #   windows_X.sh TICKORA_EXE LINUX_BUILD_DIR
-# The Wine prefix is the shared one of scripts/wine-prefix.sh, set up before e2e_lib.sh gives the
-# test its private HOME; the program gets private settings from a Tickora.ini beside a copy of it
-# (a settings file beside the executable is the one the program uses). The simulator is the Linux
-# build's (start_sim).
+# Each test runs in a private Wine prefix, a copy of the shared one of scripts/wine-prefix.sh with a
+# wineserver of its own (so that no other Wine program holds the single-instance lock or the
+# hotkey), inside the private HOME of e2e_lib.sh; the program gets private settings from a
+# Tickora.ini beside a copy of it (a settings file beside the executable is the one the program
+# uses). The simulator is the Linux build's (start_sim).
 #
 # A step that Wine cannot show is skipped with a line "skip: REASON"; a test that cannot run at all
 # under this Wine ends with win_skip (exit code WIN_SKIP_CODE, ctest's SKIP_RETURN_CODE of these
@@ -21,6 +22,7 @@ wine_prefix_setup || exit 1
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/openbox_lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+wine_private_prefix "$TEST_HOME/prefix"
 
 [ -f "$TICKORA_BIN" ] || fail "$TICKORA_BIN is not built"
 APP="$TEST_HOME/app"
@@ -31,17 +33,11 @@ INI="$APP/Tickora.ini"
 TICKORA_BIN="$APP/tickora.exe"
 WINE_PIDS=()
 
-# Our Wine processes end before their display does: a Wine process whose X server goes first takes
-# a while to notice, and the prefix's other processes are still around then.
+# The prefix's programs and server end before their display does.
 windows_cleanup() {
-    local p i alive
+    local p
     for p in "${WINE_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-    for i in $(seq 1 100); do
-        alive=0
-        for p in "${WINE_PIDS[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
-        [ "$alive" = 0 ] && break
-        sleep 0.1
-    done
+    wine_private_prefix_remove
     e2e_cleanup
 }
 trap windows_cleanup EXIT
