@@ -79,6 +79,8 @@ source scripts/xvfb.sh
 source scripts/demo_env.sh
 start_xvfb_if_needed
 WORK=$(mktemp -d /tmp/tickora-winshots-XXXXXX)
+# A private copy of the Wine prefix: no other Wine program holds the single-instance lock there.
+wine_private_prefix "$WORK/prefix"
 mkdir -p "$WORK/app"
 cp build-win/tickora.exe "$WORK/app/tickora.exe"
 PID=""     # tickora.exe
@@ -122,6 +124,7 @@ stop_tickora() {
 }
 cleanup() {
     stop_tickora
+    wine_private_prefix_remove
     stop_marketsim || true
     stop_xvfb
     rm -rf "$WORK"
