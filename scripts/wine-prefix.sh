@@ -34,7 +34,10 @@ wine_prefix_setup() {
         return 1
     fi
     export WINEPREFIX="$cache/${version//[^A-Za-z0-9._-]/_}"
-    [ -f "$WINEPREFIX/.tickora-ready" ] && return 0
+    if [ -f "$WINEPREFIX/.tickora-ready" ]; then
+        wine_prefix_marlett
+        return 0
+    fi
 
     mkdir -p "$cache"
     (
@@ -56,8 +59,18 @@ wine_prefix_setup() {
         done
         grep -q '"Noto Sans CJK SC"' "$WINEPREFIX/system.reg" ||
             { echo "wine_prefix_setup: the font substitutes are missing from the registry" >&2; exit 1; }
+        wine_prefix_marlett
         touch "$WINEPREFIX/.tickora-ready"
     ) 9>"$cache/wine-prefix.lock"
+}
+
+# Debian's Wine does not look in its own font folder: Marlett (fonts-wine), which draws the
+# caption buttons, goes into the prefix's Fonts folder, or the close box shows an "r".
+wine_prefix_marlett() {
+    local font=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -f "$font" ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ]; then
+        cp "$font" "$fonts/.marlett.$$" && mv "$fonts/.marlett.$$" "$fonts/marlett.ttf"
+    fi
 }
 
 wine_private_prefix() {

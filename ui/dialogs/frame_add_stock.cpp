@@ -33,6 +33,9 @@ FrameAddStock::FrameAddStock(wxWindow* parent, wxWindowID id, const wxString& ti
     m_resultLabel = new wxStaticText(m_searchPage, wxID_ANY, "Search Result");
     searchSizer->Add(m_resultLabel, 0, wxLEFT | wxRIGHT | wxEXPAND, kPadding);
     m_resultList = new wxListCtrl(m_searchPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    // The list fills what the dialog's size leaves it; its own best size (every column and a
+    // screenful of rows on Windows) would make the dialog half as wide again.
+    m_resultList->SetMinSize(wxSize(200, 80));
     searchSizer->Add(m_resultList, 1, wxALL | wxEXPAND, kPadding);
     m_addSelectedButton = new wxButton(m_searchPage, wxID_ANY, T(kOkText));
     m_searchCancelButton = new wxButton(m_searchPage, wxID_ANY, T(kCancelText));
