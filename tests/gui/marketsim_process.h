@@ -37,9 +37,8 @@ public:
             if (port_.empty())
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
-        const std::string host = "127.0.0.1:" + port_;
         for (const char* name : kHosts)
-            setenv(name, host.c_str(), 1);
+            setenv(name, Host().c_str(), 1);
     }
     ~MarketSim() {
         Stop();
@@ -47,10 +46,14 @@ public:
             setenv(name, "127.0.0.1:1", 1);
     }
     bool Ok() const { return !port_.empty(); }
+    std::string Host() const { return "127.0.0.1:" + port_; }
     // Switches the quote services' fault mode ("none" clears it; "sina:html" hits one service).
+    // Straight to the simulator, whatever the machine's proxy configuration.
     void SetFault(const std::string& mode) {
+        HttpNetworkOptions direct;
+        direct.directCall = true;
         wxString body;
-        HttpGet("127.0.0.1:" + port_, "/_control/fault?mode=" + mode, HttpNetworkOptions(), body);
+        HttpGet(Host(), "/_control/fault?mode=" + mode, direct, body);
     }
     // How many quote requests the simulator has seen.
     int QuoteRequests() const { return Requests("GET /rn=") + Requests("GET /?") + Requests("GET /q="); }

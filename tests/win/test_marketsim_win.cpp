@@ -1,5 +1,6 @@
 // HttpGet through WinINet against the Linux market simulator (its path in TICKORA_MARKETSIM, set
-// by the test script), started through a shell (wine_shell.h).
+// by the test script), started through a shell as the GUI tests start it (gui/marketsim_process.h).
+#include "gui/marketsim_process.h"
 #include "win_test_support.h"
 #include "wine_shell.h"
 
@@ -10,10 +11,8 @@
 
 #include <wininet.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -28,37 +27,6 @@ wxString U(const char* utf8) {
     return wxString::FromUTF8(utf8);
 }
 
-class MarketSimWin {
-public:
-    MarketSimWin(const char* program, const TempFolder& folder) : folder_(folder) {
-        const std::string dir = UnixPath(folder.Path());
-        RunShell("'" + std::string(program) + "' --port 0 --port-file '" + dir + "/port' --log '" + dir +
-                 "/log' >/dev/null 2>&1 & echo $! > '" + dir + "/pid'");
-        for (int i = 0; i < 400 && port_.empty(); ++i) {
-            port_ = folder.Read("port");
-            while (!port_.empty() && (port_.back() == '\n' || port_.back() == '\r'))
-                port_.pop_back();
-            if (port_.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-    }
-    ~MarketSimWin() {
-        const std::string pid = folder_.Read("pid");
-        if (!pid.empty())
-            RunShell("kill " + pid);
-    }
-    bool Ok() const { return !port_.empty(); }
-    std::string Host() const { return "127.0.0.1:" + port_; }
-    void SetFault(const std::string& mode) {
-        wxString body;
-        HttpGet(Host(), "/_control/fault?mode=" + mode, Direct(), body);
-    }
-
-private:
-    const TempFolder& folder_;
-    std::string port_;
-};
-
 unsigned long PromptCancelled(void*) {
     return ERROR_CANCELLED;
 }
@@ -72,7 +40,7 @@ TEST(MarketSimWin, QuotesAndFaultsThroughWinInet) {
         GTEST_SKIP() << "not under Wine: a Linux simulator cannot be started from here";
     const ProxyAuthPrompt previous = SetProxyAuthPrompt(&PromptCancelled);
     {
-        MarketSimWin sim(program, folder);
+        MarketSim sim(folder.Path());
         ASSERT_TRUE(sim.Ok());
 
         wxString body;
