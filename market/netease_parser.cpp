@@ -12,6 +12,10 @@ using namespace answer_scan;
 namespace {
 
 constexpr size_t kFieldCount = 32;
+// The "time" field, and the date the service appends after the ask levels.
+constexpr size_t kTimeField = 11;
+constexpr size_t kDateField = 32;
+constexpr size_t kFieldsRead = kDateField + 1;
 // The market digit and the six-digit code at the end of field 0.
 constexpr size_t kCodeTail = 7;
 
@@ -30,6 +34,14 @@ template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
         q.askVolume[i] = number(23 + 2 * i) / 100;
     }
     q.changePercent = ChangePercentOf(q.price, q.prevClose);
+}
+
+// The trading date: from the time field when it carries the date ("yyyy/MM/dd HH:mm:ss"),
+// otherwise from the date after the ask levels.
+template <class Ch> void FillDate(StockQuote& q, const Field<Ch>* f, size_t count) {
+    q.tradeDate = ParseTradeDate(f[kTimeField].begin, f[kTimeField].end);
+    if (!q.tradeDate.IsValid() && count > kDateField)
+        q.tradeDate = ParseTradeDate(f[kDateField].begin, f[kDateField].end);
 }
 
 // The code named by field 0 [begin, end); false when it holds none (too short, or the six
@@ -53,8 +65,8 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
         c.StopAt(b, e, finalLine);
         return false;
     }
-    Field<wchar_t> f[kFieldCount];
-    const size_t count = SplitFields(b, e, L';', f, kFieldCount);
+    Field<wchar_t> f[kFieldsRead];
+    const size_t count = SplitFields(b, e, L';', f, kFieldsRead);
     wchar_t code[8];
     if (!CodeFromField0(f[0].begin, f[0].end, code)) {
         c.brokenStatement = true;
@@ -67,6 +79,7 @@ bool ReadTextLine(std::wstring_view line, bool finalLine, Collector& c) {
     q.code = wxString(code, 8);
     q.name = wxString(f[1].begin, static_cast<size_t>(f[1].end - f[1].begin));
     FillQuote(q, f);
+    FillDate(q, f, count);
     c.answer.quotes.push_back(std::move(q));
     return true;
 }
@@ -82,8 +95,8 @@ Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, Pe
     }
     if (!IsAscii(b, var))
         return Step::Decode;
-    Field<char> f[kFieldCount];
-    const size_t count = SplitFields(b, e, ';', f, kFieldCount);
+    Field<char> f[kFieldsRead];
+    const size_t count = SplitFields(b, e, ';', f, kFieldsRead);
     if (!IsAscii(f[0].begin, f[0].end))
         return Step::Decode;
     wchar_t code[8];
@@ -97,6 +110,7 @@ Step ReadByteLine(const char* b, const char* e, bool finalLine, Collector& c, Pe
     StockQuote q;
     q.code = wxString(code, 8);
     FillQuote(q, f);
+    FillDate(q, f, count);
     names.Add(c, std::move(q), f[1].begin, f[1].end); // field 1: ";" follows it
     return Step::Next;
 }

@@ -12,6 +12,9 @@ using namespace answer_scan;
 namespace {
 
 constexpr size_t kFieldCount = 30;
+// The fields read: those of the quote and the trading date after the ask levels.
+constexpr size_t kDateField = 30;
+constexpr size_t kFieldsRead = kDateField + 1;
 // "str_" and the eight characters of the code.
 constexpr size_t kCodeSpan = 12;
 
@@ -44,6 +47,11 @@ template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
     q.changePercent = ChangePercentOf(q.price, q.prevClose);
 }
 
+template <class Ch> void FillDate(StockQuote& q, const Field<Ch>* f, size_t count) {
+    if (count > kDateField)
+        q.tradeDate = ParseTradeDate(f[kDateField].begin, f[kDateField].end);
+}
+
 // One piece between ";" separators. Returns false when the piece ends the answer (no "var").
 bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     const wchar_t* b = piece.data();
@@ -61,8 +69,9 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     }
     const wchar_t* code = b + str + 4;
     c.AddCode(code, 8);
-    Field<wchar_t> f[kFieldCount];
-    if (SplitFields(b, e, L',', f, kFieldCount) < kFieldCount)
+    Field<wchar_t> f[kFieldsRead];
+    const size_t count = SplitFields(b, e, L',', f, kFieldsRead);
+    if (count < kFieldCount)
         return true;
     StockQuote q;
     q.code = wxString(code, 8);
@@ -72,6 +81,7 @@ bool ReadTextPiece(std::wstring_view piece, bool finalPiece, Collector& c) {
     if (eq != std::wstring_view::npos && eq + 2 <= nameEnd)
         q.name = wxString(b + eq + 2, nameEnd - eq - 2);
     FillQuote(q, f);
+    FillDate(q, f, count);
     c.answer.quotes.push_back(std::move(q));
     return true;
 }
@@ -96,8 +106,9 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
     // All ASCII up to the code's end, so the byte after it is a letter or digit exactly when the
     // character is.
     const bool codeValid = codeReadable && CodeIsValid(str, e);
-    Field<char> f[kFieldCount];
-    const bool enoughFields = codeValid && SplitFields(b, e, ',', f, kFieldCount) == kFieldCount;
+    Field<char> f[kFieldsRead];
+    const size_t count = codeValid ? SplitFields(b, e, ',', f, kFieldsRead) : 0;
+    const bool enoughFields = count >= kFieldCount;
     const char* nameBegin = nullptr;
     if (enoughFields) {
         const auto* eq = static_cast<const char*>(std::memchr(b, '=', static_cast<size_t>(e - b)));
@@ -123,6 +134,7 @@ Step ReadBytePiece(const char* b, const char* e, bool finalPiece, Collector& c, 
     StockQuote q;
     q.code = wxString(code, 8);
     FillQuote(q, f);
+    FillDate(q, f, count);
     names.Add(c, std::move(q), nameBegin, f[0].end); // the name ends field 0: "," follows it
     return Step::Next;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/trade_date.h"
+
 #include <wx/string.h>
 
 // One stock's latest quote. Prices in yuan; volumes already divided by 100, amount by 10000.
@@ -17,4 +19,6 @@ struct StockQuote {
     double askPrice[5] = {};
     double askVolume[5] = {};
     double amount = 0;
+    // The trading day the figures belong to, as the service dates them (invalid when it gives none).
+    TradeDate tradeDate;
 };

@@ -38,6 +38,8 @@ template <class Ch> void FillQuote(StockQuote& q, const Field<Ch>* f) {
     q.high = number(33);
     q.low = number(34);
     q.amount = number(37);
+    // Field 30: the time of the quote, "yyyyMMddHHmmss".
+    q.tradeDate = ParseTradeDate(f[30].begin, f[30].end);
     q.changePercent = ChangePercentOf(q.price, q.prevClose);
 }
 

@@ -31,6 +31,8 @@ inline std::string AnswerDifference(const QuoteAnswer& a, const QuoteAnswer& b) 
             if (!same(x.bidPrice[k], y.bidPrice[k]) || !same(x.bidVolume[k], y.bidVolume[k]) ||
                 !same(x.askPrice[k], y.askPrice[k]) || !same(x.askVolume[k], y.askVolume[k]))
                 return "order book level " + std::to_string(k) + at;
+        if (x.tradeDate != y.tradeDate)
+            return "trade date" + at;
     }
     return "";
 }

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
+
+// Dates read as dates in failure messages.
+inline void PrintTo(const TradeDate& date, std::ostream* os) {
+    *os << (date.IsValid() ? FormatTradeDate(date) : std::string("(no date)"));
+}
 
 // The codes of an answer's quotes, in order.
 inline std::vector<wxString> Codes(const QuoteAnswer& a) {
@@ -33,4 +39,5 @@ inline void ExpectFixtureFigures(const StockQuote& q) {
         EXPECT_DOUBLE_EQ(q.askPrice[i], askPrices[i]) << i;
         EXPECT_DOUBLE_EQ(q.askVolume[i], 10.0 * (i + 1) + 1) << i;
     }
+    EXPECT_EQ(q.tradeDate, (TradeDate{2024, 1, 5}));
 }

@@ -27,6 +27,35 @@ TEST(NeteaseParser, LinesInTheServicesForm) {
     EXPECT_TRUE(a.complete);
 }
 
+// The trading date: the time field when it holds a date, else the date after the ask levels.
+TEST(NeteaseParser, TradingDateFromTheTimeField) {
+    const std::string today = NeteaseLineUtf8("0600000", "浦发银行");
+    auto replaced = [&today](const std::string& what, const std::string& by) {
+        std::string text = today;
+        return text.replace(text.find(what), what.size(), by);
+    };
+    const struct {
+        std::string body;
+        TradeDate date;
+    } cases[] = {
+        {today, {2024, 1, 5}},
+        {replaced(";15:00:00;", ";2026/12/16 15:00:03;"), {2026, 12, 16}},
+        {replaced(";2024/01/05", ";2026/12/16"), {2026, 12, 16}},
+        {replaced(";2024/01/05", ""), {}},
+        {replaced(";2024/01/05", ";2024/13/05"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string gbk = Gbk(c.body);
+        const QuoteAnswer fromText = Parse(gbk);
+        ASSERT_EQ(fromText.quotes.size(), 1u);
+        EXPECT_EQ(fromText.quotes[0].tradeDate, c.date);
+        const QuoteAnswer fromBytes = ParseNeteaseAnswerGbk(gbk);
+        ASSERT_EQ(fromBytes.quotes.size(), 1u);
+        EXPECT_EQ(fromBytes.quotes[0].tradeDate, c.date);
+    }
+}
+
 TEST(NeteaseParser, CodeFromTheLastSevenCharactersOfField0) {
     const struct {
         const char* field0;

@@ -90,6 +90,34 @@ TEST(SinaParser, AnswerTable) {
     }
 }
 
+// The trading date follows the ask levels (field 30); both readers take it alike.
+TEST(SinaParser, TradingDateAfterTheAskLevels) {
+    const std::string today = SinaStatementUtf8("sh600000", "浦发银行");
+    auto withDate = [&today](const std::string& date) {
+        std::string text = today;
+        return text.replace(text.find("2024-01-05"), 10, date);
+    };
+    const std::string exactly30 = today.substr(0, today.find(",2024-01-05")) + "\";\n";
+    const struct {
+        std::string body;
+        TradeDate date;
+    } cases[] = {
+        {today, {2024, 1, 5}},        {withDate("2026-12-16"), {2026, 12, 16}},
+        {withDate("2026-12-1"), {}},  {withDate(""), {}},
+        {withDate("2026-02-30"), {}}, {exactly30, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string gbk = Gbk(c.body);
+        const QuoteAnswer fromText = Parse(gbk);
+        ASSERT_EQ(fromText.quotes.size(), 1u);
+        EXPECT_EQ(fromText.quotes[0].tradeDate, c.date);
+        const QuoteAnswer fromBytes = ParseSinaAnswerGbk(gbk);
+        ASSERT_EQ(fromBytes.quotes.size(), 1u);
+        EXPECT_EQ(fromBytes.quotes[0].tradeDate, c.date);
+    }
+}
+
 TEST(SinaParser, PriceZeroAndPreviousCloseZero) {
     const QuoteAnswer a = Parse(Gbk(SinaStatementUtf8("sh600001", "邯郸钢铁", "0.00", "5.00") +
                                     SinaStatementUtf8("sh600002", "齐鲁石化", "5.00", "0")));

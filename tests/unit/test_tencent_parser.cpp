@@ -116,6 +116,33 @@ TEST(TencentParser, AnswerTable) {
 }
 
 // "~" (0x7E) is also the second byte of some GBK characters: such a name must not be cut there.
+// Field 30, "yyyyMMddHHmmss", dates the quote.
+TEST(TencentParser, TradingDateFromField30) {
+    const std::string today = TencentStatementUtf8("sh600000", "浦发银行");
+    auto withTime = [&today](const std::string& time) {
+        std::string text = today;
+        return text.replace(text.find("~20240105150000~"), 16, "~" + time + "~");
+    };
+    const struct {
+        std::string body;
+        TradeDate date;
+    } cases[] = {
+        {today, {2024, 1, 5}},
+        {withTime("20261216093001"), {2026, 12, 16}},
+        {withTime(""), {}},
+        {withTime("2026121"), {}},
+        {withTime("20261232093001"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string gbk = Gbk(c.body);
+        const QuoteAnswer fromText = Parse(gbk);
+        ASSERT_EQ(fromText.quotes.size(), 1u);
+        EXPECT_EQ(fromText.quotes[0].tradeDate, c.date);
+        EXPECT_EQ(ParseTencentAnswerGbk(gbk).quotes.at(0).tradeDate, c.date);
+    }
+}
+
 TEST(TencentParser, TildeInsideATwoByteCharacter) {
     // 0x81 0x7E and 0x88 0x7E are single characters.
     const std::string name = std::string("\x81\x7E") + Gbk("银") + "\x88\x7E";
