@@ -19,9 +19,12 @@ std::string Integer(long long value) {
     return std::to_string(value);
 }
 
+// The services stamp their quotes in Beijing time (UTC+8, no daylight saving), wherever the
+// machine is.
 std::string FormatTime(std::time_t now, const char* format) {
+    const std::time_t beijing = now + 8 * 60 * 60;
     std::tm local{};
-    localtime_r(&now, &local);
+    gmtime_r(&beijing, &local);
     char buffer[32];
     std::strftime(buffer, sizeof(buffer), format, &local);
     return buffer;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     MarketTable table(options.seedGiven ? options.seed : std::random_device{}(), options.extraShares);
-    Simulator simulator(table, log, options.fault, options.versionAnswer);
+    Simulator simulator(table, log, options.fault, options.versionAnswer, options.tradeDate);
 
     httplib::Server server;
     // Hanging answers each hold a thread; keep plenty so they never starve the others.

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace marketsim {
@@ -18,6 +19,14 @@ bool ParseUnsigned(const std::string& text, unsigned long max, unsigned long& va
 
 } // namespace
 
+bool IsDateText(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char end = 0;
+    return text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+           std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3 && year >= 1990 &&
+           month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 const char* Usage() {
     return "usage: tickora-marketsim [--port N] [--port-file PATH] [--log PATH]\n"
            "                         [--version-answer TEXT] [--fault MODE] [--seed N]\n"
@@ -31,7 +40,10 @@ const char* Usage() {
            "                        hold answers once the mode is switched, as the new mode says\n"
            "  --seed N              seed of the price walks\n"
            "  --extra-shares N      N more made-up shares, sh603000 upwards (at most 1000)\n"
-           "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT\n";
+           "  --date YYYY-MM-DD     every quote carries this trading date and prices stand still,\n"
+           "                        as a closed market answers (a past date: a closed day)\n"
+           "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT,\n"
+           "             GET /_control/date?value=YYYY-MM-DD (empty: today's date, moving prices)\n";
 }
 
 std::string ParseOptions(int argc, char** argv, Options& options) {
@@ -50,7 +62,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
             hasValue = true;
         }
         if (name != "--port" && name != "--port-file" && name != "--log" && name != "--version-answer" &&
-            name != "--fault" && name != "--seed" && name != "--extra-shares") {
+            name != "--fault" && name != "--seed" && name != "--extra-shares" && name != "--date") {
             return "unknown argument: " + arg;
         }
         if (!hasValue) {
@@ -88,6 +100,11 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
                 return "bad number of extra shares: " + value;
             }
             options.extraShares = number;
+        } else if (name == "--date") {
+            if (!IsDateText(value)) {
+                return "bad date (YYYY-MM-DD): " + value;
+            }
+            options.tradeDate = value;
         }
     }
     return "";

@@ -16,8 +16,12 @@ struct Options {
     unsigned seed = 0;
     bool seedGiven = false;
     size_t extraShares = 0;
+    std::string tradeDate; // "YYYY-MM-DD", empty: today's, with moving prices
     bool help = false;
 };
+
+// Whether text is a date "YYYY-MM-DD" (the simulator's --date and its date control).
+bool IsDateText(const std::string& text);
 
 // Reads "--name value" and "--name=value" arguments. Returns "" or an error text.
 std::string ParseOptions(int argc, char** argv, Options& options);

@@ -2,6 +2,7 @@
 
 #include "connection_control.h"
 #include "gbk_encode.h"
+#include "options.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,8 +68,10 @@ void SendText(httplib::Response& response, int status, const std::string& gbkBod
 
 } // namespace
 
-Simulator::Simulator(MarketTable& table, RequestLog& log, FaultSetting fault, std::string versionAnswer)
-    : table_(table), log_(log), fault_(fault), versionAnswer_(std::move(versionAnswer)) {}
+Simulator::Simulator(MarketTable& table, RequestLog& log, FaultSetting fault, std::string versionAnswer,
+                     std::string tradeDate)
+    : table_(table), log_(log), fault_(fault), versionAnswer_(std::move(versionAnswer)),
+      tradeDate_(std::move(tradeDate)) {}
 
 void Simulator::Install(httplib::Server& server) {
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
@@ -84,6 +87,25 @@ void Simulator::Install(httplib::Server& server) {
 std::string Simulator::VersionAnswer() const {
     std::lock_guard<std::mutex> lock(versionMutex_);
     return versionAnswer_;
+}
+
+std::string Simulator::TradeDate() const {
+    std::lock_guard<std::mutex> lock(dateMutex_);
+    return tradeDate_;
+}
+
+std::time_t Simulator::QuoteTime(std::time_t now) const {
+    const std::string date = TradeDate();
+    if (date.empty()) {
+        return now;
+    }
+    // Beijing's time of day now, on the set Beijing date (the answers are stamped in Beijing time).
+    constexpr std::time_t kBeijingOffset = 8 * 60 * 60, kDay = 24 * 60 * 60;
+    std::tm day{};
+    std::sscanf(date.c_str(), "%4d-%2d-%2d", &day.tm_year, &day.tm_mon, &day.tm_mday);
+    day.tm_year -= 1900;
+    day.tm_mon -= 1;
+    return timegm(&day) + (now + kBeijingOffset) % kDay - kBeijingOffset;
 }
 
 void Simulator::Handle(const httplib::Request& request, httplib::Response& response) {
@@ -110,6 +132,17 @@ void Simulator::HandleControl(const httplib::Request& request, httplib::Response
             versionAnswer_ = text;
         }
         SendText(response, 200, "version=" + Utf8ToGbk(text) + "\n");
+    } else if (request.path == "/_control/date" && request.has_param("value")) {
+        std::string date = request.get_param_value("value");
+        if (!date.empty() && !IsDateText(date)) {
+            SendText(response, 400, "bad date (YYYY-MM-DD)\n");
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(dateMutex_);
+            tradeDate_ = date;
+        }
+        SendText(response, 200, "date=" + date + "\n");
     } else {
         SendText(response, 404, "unknown control\n");
     }
@@ -117,21 +150,29 @@ void Simulator::HandleControl(const httplib::Request& request, httplib::Response
 
 Simulator::Answer Simulator::Build(const httplib::Request& request) {
     const std::string& target = request.target;
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = QuoteTime(std::time(nullptr));
+    // On a set date the market is closed: the prices stand still.
+    const bool moving = TradeDate().empty();
     Answer answer;
     std::smatch match;
     if (std::regex_match(target, match, kSinaPath)) {
         answer.service = Service::SinaQuote;
-        table_.Step();
+        if (moving) {
+            table_.Step();
+        }
         answer.statements = SinaStatements(SplitCodes(match[1].str(), ','), table_, now);
     } else if (target != "/" && std::regex_match(target, match, kNeteasePath) &&
                (match[1].length() > 0 || match[2].matched)) {
         answer.service = Service::NeteaseQuote;
-        table_.Step();
+        if (moving) {
+            table_.Step();
+        }
         answer.statements = NeteaseStatements(SplitCodes(match[1].str(), ';'), table_, now);
     } else if (std::regex_match(target, match, kTencentPath)) {
         answer.service = Service::TencentQuote;
-        table_.Step();
+        if (moving) {
+            table_.Step();
+        }
         answer.statements = TencentStatements(SplitCodes(match[1].str(), ','), table_, now);
     } else if (std::regex_match(target, match, kSuggestPath)) {
         answer.service = Service::Suggest;

@@ -6,6 +6,7 @@
 #include "request_log.h"
 
 #include <atomic>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ namespace marketsim {
 // The four services and the control paths on one server, answering any Host header.
 class Simulator {
 public:
-    Simulator(MarketTable& table, RequestLog& log, FaultSetting fault, std::string versionAnswer);
+    // tradeDate: "YYYY-MM-DD" for answers dated that day with prices standing still; "" for today.
+    Simulator(MarketTable& table, RequestLog& log, FaultSetting fault, std::string versionAnswer,
+              std::string tradeDate = "");
 
     void Install(httplib::Server& server);
     // Lets hanging and trickling answers end so that the server can stop.
@@ -43,12 +46,17 @@ private:
     void SendTrickle(httplib::Response& response, std::string body);
 
     std::string VersionAnswer() const;
+    std::string TradeDate() const;
+    // The instant the quotes are stamped with: now, or now's time of day on the set date.
+    std::time_t QuoteTime(std::time_t now) const;
 
     MarketTable& table_;
     RequestLog& log_;
     FaultState fault_;
     mutable std::mutex versionMutex_;
     std::string versionAnswer_;
+    mutable std::mutex dateMutex_;
+    std::string tradeDate_;
     std::atomic<bool> stopping_{false};
 };
 
