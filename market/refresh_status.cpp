@@ -11,9 +11,11 @@ wxString QuoteSourceShortName(QuoteSource source) {
     }
 }
 
-wxString RefreshStatusText(const wxDateTime& time, std::optional<QuoteSource> fallback) {
+wxString RefreshStatusText(const wxDateTime& time, std::optional<QuoteSource> fallback, bool marketClosed) {
     wxString text = wxString::Format(wxString::FromUTF8("刷新时间: %02d:%02d:%02d"), time.GetHour(),
                                      time.GetMinute(), time.GetSecond());
+    if (marketClosed)
+        text += wxString::FromUTF8(" 今日休市");
     if (fallback)
         text += " [" + QuoteSourceShortName(*fallback) + "]";
     return text;

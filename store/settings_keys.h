@@ -10,6 +10,7 @@
 
 #define TICKORA_BOOL_KEYS(X)                                                                                 \
     X(Preference, StopRefreshOnWeekend, true)                                                                \
+    X(Preference, StopRefreshOnHoliday, true)                                                                \
     X(Preference, AutoDock, true)                                                                            \
     X(Preference, AutoRefresh, true)                                                                         \
     X(Preference, AlwaysTop, true)                                                                           \

@@ -16,5 +16,9 @@ struct FormMainTestAccess {
     static const wxTimer& RefreshTimer(const FormMain& f) { return f.refreshTimer_; }
     static const wxTimer& EdgeTimer(const FormMain& f) { return f.edgeTimer_; }
     static bool IsHotkeyRegistered(const FormMain& f) { return f.hotkey_.IsRegistered(); }
+    // The closing-day rules see this UTC instant as now.
+    static void SetUtcClock(FormMain& f, std::time_t utc) {
+        f.utcClock_ = [utc] { return utc; };
+    }
     static const WindowPlacer& Placer(const FormMain& f) { return f.placer_; }
 };

@@ -55,6 +55,14 @@ public:
         wxString body;
         HttpGet(Host(), "/_control/fault?mode=" + mode, direct, body);
     }
+    // Dates every quote with this trading date ("YYYY-MM-DD") and stops the prices, as on a closed
+    // day; "" goes back to today's date and moving prices.
+    void SetDate(const std::string& date) {
+        HttpNetworkOptions direct;
+        direct.directCall = true;
+        wxString body;
+        HttpGet(Host(), "/_control/date?value=" + date, direct, body);
+    }
     // How many quote requests the simulator has seen.
     int QuoteRequests() const { return Requests("GET /rn=") + Requests("GET /?") + Requests("GET /q="); }
     // How many logged request lines start with prefix ("GET /q=": Tencent quote requests).

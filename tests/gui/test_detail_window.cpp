@@ -171,7 +171,10 @@ TEST_F(DetailWindow, FollowsRefreshesAndAFailedOneChangesOnlyTheStatus) {
 
     sim_.SetFault("html");
     RefreshNow();
-    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail)->GetLabel(), wxString::FromUTF8("网络连接失败"));
+    // The error, and the trading date of the values still shown.
+    EXPECT_TRUE(FormDetailTestAccess::StatusText(*detail)->GetLabel().StartsWith(
+        wxString::FromUTF8("网络连接失败  行情 ")))
+        << FormDetailTestAccess::StatusText(*detail)->GetLabel();
     EXPECT_EQ(FormDetailTestAccess::StatusText(*detail)->GetForegroundColour(), *wxRED);
     EXPECT_EQ(detail->GetTitle(), title);
 

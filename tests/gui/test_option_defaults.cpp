@@ -72,6 +72,7 @@ std::vector<KeyState> KeyStates(const Settings& now, const Settings& reread) {
 
 // Every key the dialog edits away from its default, and keys it never touches.
 const char* const kNothingDefault = "[Preference]\nDataSource=2\nFrequency=30\nStopRefreshOnWeekend=False\n"
+                                    "StopRefreshOnHoliday=False\n"
                                     "AutoDock=False\nAutoRefresh=False\nAlwaysTop=False\nAutoStart=True\n"
                                     "EnableAlarm=False\nNoBorder=True\n"
                                     "[Refresh]\nMFrom=09:30:00\nMTo=11:30:00\nLFrom=13:00:00\nLTo=15:00:00\n"
@@ -109,7 +110,7 @@ TEST_F(OptionDefaults, RestoreBringsEveryKeyOfTheTableBackToItsDefault) {
     dialog_->InitDialog();
 
     const std::vector<KeyState> before = KeyStates(Settings::Instance(), Settings(home_.File("Tickora.ini")));
-    ASSERT_EQ(before.size(), 34u);
+    ASSERT_EQ(before.size(), 35u);
     for (const KeyState& k : before) {
         wxWindow* control = dialog_->FindWindow(k.key);
         ASSERT_NE(control, nullptr) << "no control named " << k.key;

@@ -131,6 +131,7 @@ TEST_F(OptionDialog, LoadShowsTheStoredValuesAndTheFixedControls) {
     EXPECT_FALSE(C<wxCheckBox>("AutoDock")->GetValue());
     EXPECT_FALSE(C<wxCheckBox>("AlwaysTop")->GetValue());
     EXPECT_TRUE(C<wxCheckBox>("StopRefreshOnWeekend")->GetValue());
+    EXPECT_TRUE(C<wxCheckBox>("StopRefreshOnHoliday")->GetValue());
     EXPECT_FALSE(C<wxCheckBox>("ShowCode")->GetValue());
     EXPECT_EQ(C<wxTextCtrl>("ProxyServer")->GetValue(), "proxy.lan");
     EXPECT_EQ(C<wxTextCtrl>("ProxyPort")->GetValue(), "8080");
@@ -191,6 +192,7 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
     for (const char* name : {"StopRefreshOnWeekend", "AutoDock", "EnableAlarm", "AutoProxy", "AutoRefresh",
                              "ShowHeader", "ShowCode", "ShowName", "ShowPrice", "ShowPerc", "AlwaysTop"})
         C<wxCheckBox>(name)->SetValue(false);
+    C<wxCheckBox>("StopRefreshOnHoliday")->SetValue(false);
     C<wxCheckBox>("NoBorder")->SetValue(true);
     C<wxCheckBox>("DirectCall")->SetValue(true);
     C<wxTextCtrl>("ProxyServer")->ChangeValue("10.0.0.1");
@@ -217,6 +219,7 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
                              "Background=white",
                              "Transparent=100",
                              "StopRefreshOnWeekend=False",
+                             "StopRefreshOnHoliday=False",
                              "AutoDock=False",
                              "EnableAlarm=False",
                              "DirectCall=True",
@@ -276,12 +279,14 @@ TEST_F(OptionDialog, ProxyControlsFollowTheTwoCheckBoxes) {
 TEST_F(OptionDialog, AutoRefreshSwitchesTheRefreshRulesButNotTheSpinButtons) {
     Open();
     Check(dialog_, "AutoRefresh", false);
-    for (const char* name : {"Frequency", "StopRefreshOnWeekend", "MFrom", "MTo", "LFrom", "LTo"})
+    for (const char* name :
+         {"Frequency", "StopRefreshOnWeekend", "StopRefreshOnHoliday", "MFrom", "MTo", "LFrom", "LTo"})
         EXPECT_FALSE(dialog_->FindWindow(name)->IsEnabled()) << name;
     for (const char* name : {"MFromSpin", "MToSpin", "LFromSpin", "LToSpin"})
         EXPECT_TRUE(dialog_->FindWindow(name)->IsEnabled()) << name;
     Check(dialog_, "AutoRefresh", true);
-    for (const char* name : {"Frequency", "StopRefreshOnWeekend", "MFrom", "MTo", "LFrom", "LTo"})
+    for (const char* name :
+         {"Frequency", "StopRefreshOnWeekend", "StopRefreshOnHoliday", "MFrom", "MTo", "LFrom", "LTo"})
         EXPECT_TRUE(dialog_->FindWindow(name)->IsEnabled()) << name;
 }
 

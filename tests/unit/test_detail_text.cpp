@@ -20,3 +20,11 @@ TEST(DetailText, VolumeWithoutDecimals) {
     EXPECT_EQ(FormatVolume(99.5), "100"); // as printf: an exact half goes to the even neighbour
     EXPECT_EQ(FormatVolume(1234567890123.0), "1234567890123");
 }
+
+TEST(DetailText, StatusLineWithTheQuotesTradingDate) {
+    const wxString status = wxString::FromUTF8("刷新时间: 10:31:05 今日休市");
+    EXPECT_EQ(DetailStatusText(status, {2026, 12, 16}),
+              wxString::FromUTF8("刷新时间: 10:31:05 今日休市  行情 2026-12-16"));
+    EXPECT_EQ(DetailStatusText(status, {}), status);
+    EXPECT_EQ(DetailStatusText(wxString(), {2027, 1, 4}), wxString::FromUTF8("  行情 2027-01-04"));
+}

@@ -132,3 +132,66 @@ TEST(RefreshRule, TimerPeriodStaysBetweenOneSecondAndOneDay) {
     for (const auto& c : cases)
         EXPECT_EQ(RefreshPeriodFor(c.frequency), c.periodMs) << c.frequency;
 }
+
+namespace {
+
+// A timed refresh at a local wall-clock time (default trading periods on that local day) and the
+// UTC instant it is on the machine.
+RefreshRuleInput AtInstant(int year, wxDateTime::Month month, int day, const char* hhmmss, long long utc,
+                           bool stopOnHoliday) {
+    const wxDateTime date(day, month, year);
+    RefreshRuleInput in;
+    in.now = Settings::TimeOnDay(date, hhmmss);
+    in.morningFrom = Settings::TimeOnDay(date, "09:20:00");
+    in.morningTo = Settings::TimeOnDay(date, "11:35:00");
+    in.afternoonFrom = Settings::TimeOnDay(date, "12:55:00");
+    in.afternoonTo = Settings::TimeOnDay(date, "15:05:00");
+    in.stopOnHoliday = stopOnHoliday;
+    in.exchangeDate = BeijingDateOf(static_cast<std::time_t>(utc));
+    return in;
+}
+
+} // namespace
+
+// The closing-day table is read by the Beijing date of the instant, the trading periods by the
+// machine's local time.
+TEST(RefreshRule, HolidaysByTheExchangesDate) {
+    using M = wxDateTime::Month;
+    const struct {
+        const char* what;
+        RefreshRuleInput in;
+        bool due;
+    } cases[] = {
+        {"Beijing machine, 2026-10-05 10:00, National Day",
+         AtInstant(2026, M::Oct, 5, "10:00:00", 1791165600, true), false},
+        {"the same with the holiday rule off", AtInstant(2026, M::Oct, 5, "10:00:00", 1791165600, false),
+         true},
+        {"Beijing machine, 2026-10-09 10:00", AtInstant(2026, M::Oct, 9, "10:00:00", 1791511200, true), true},
+        // 2026-10-07 15:00 in UTC-5 is 2026-10-08 04:00 in Beijing, a trading day; the local date
+        // is a closed day there.
+        {"UTC-5 machine, Beijing's trading day, local holiday date",
+         AtInstant(2026, M::Oct, 7, "15:00:00", 1791403200, true), true},
+        // 2026-09-30 11:30 in UTC-5 is already 2026-10-01 in Beijing.
+        {"UTC-5 machine, Beijing's holiday, local trading date",
+         AtInstant(2026, M::Sep, 30, "11:30:00", 1790785800, true), false},
+        {"the same with the holiday rule off", AtInstant(2026, M::Sep, 30, "11:30:00", 1790785800, false),
+         true},
+        {"market found closed today",
+         [] {
+             auto i = AtInstant(2026, M::Oct, 9, "10:00:00", 1791511200, true);
+             i.marketClosedToday = true;
+             return i;
+         }(),
+         false},
+        {"forced on a holiday",
+         [] {
+             auto i = AtInstant(2026, M::Oct, 5, "10:00:00", 1791165600, true);
+             i.forced = true;
+             i.marketClosedToday = true;
+             return i;
+         }(),
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRefreshDue(c.in), c.due) << c.what;
+}

@@ -9,14 +9,17 @@ TEST(RefreshStatus, TimeThenTheServingFallback) {
     const struct {
         std::optional<QuoteSource> fallback;
         const char* text;
+        bool closed = false;
     } cases[] = {
         {std::nullopt, "刷新时间: 10:31:05"},
         {QuoteSourceTencent, "刷新时间: 10:31:05 [腾讯]"},
         {QuoteSourceSina, "刷新时间: 10:31:05 [新浪]"},
         {QuoteSourceNetease, "刷新时间: 10:31:05 [网易]"},
+        {std::nullopt, "刷新时间: 10:31:05 今日休市", true},
+        {QuoteSourceTencent, "刷新时间: 10:31:05 今日休市 [腾讯]", true},
     };
     for (const auto& t : cases)
-        EXPECT_EQ(RefreshStatusText(time, t.fallback), wxString::FromUTF8(t.text));
+        EXPECT_EQ(RefreshStatusText(time, t.fallback, t.closed), wxString::FromUTF8(t.text));
 }
 
 } // namespace

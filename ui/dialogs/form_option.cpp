@@ -60,6 +60,7 @@ FormOption::FormOption(wxWindow* parent, int page, const wxString& title, const 
         {m_backgroundPicker, K::Background},
         {m_transparencySlider, K::Transparent},
         {m_weekendCheck, K::StopRefreshOnWeekend},
+        {m_holidayCheck, K::StopRefreshOnHoliday},
         {m_autoDockCheck, K::AutoDock},
         {m_enableAlarmCheck, K::EnableAlarm},
         {m_directCallCheck, K::DirectCall},
@@ -129,6 +130,7 @@ void FormOption::ApplyRefreshEnabling() {
     m_frequencySpin->Enable(e.interval);
     m_weekendCheck->Enable(e.weekend);
     for (TimeTextCtrl* field : timeFields_)
+    m_holidayCheck->Enable(e.weekend); // 节假日不刷新 goes with 周末不刷新
         field->Enable(e.timeFields);
 }
 

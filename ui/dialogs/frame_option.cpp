@@ -183,6 +183,7 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     m_weekendCheck = Named(new wxCheckBox(rbox, wxID_ANY, T("周末不刷新")), "StopRefreshOnWeekend");
     // A time field with the spin button that steps it.
     auto timeWithSpin = [rbox](TimeTextCtrl*& field, wxSpinButton*& spin, const char* name,
+    m_holidayCheck = Named(new wxCheckBox(rbox, wxID_ANY, T("节假日不刷新")), "StopRefreshOnHoliday");
                                const char* spinName) {
         field = Named(new TimeTextCtrl(rbox), name);
         field->SetInitialSize(wxSize(74, -1));
@@ -205,7 +206,10 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     times->Add(timeWithSpin(m_lFromTime, m_lFromSpin, "LFrom", "LFromSpin"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(Label(rbox, "到"), 0, wxALIGN_CENTER_VERTICAL);
     times->Add(timeWithSpin(m_lToTime, m_lToSpin, "LTo", "LToSpin"), 0, wxALIGN_CENTER_VERTICAL);
-    rules->Add(m_weekendCheck, 0, wxALL, kPadding);
+    auto* closedDays = Row(); // 周末不刷新 and 节假日不刷新 side by side
+    closedDays->Add(m_weekendCheck, 0, wxALIGN_CENTER_VERTICAL);
+    closedDays->Add(m_holidayCheck, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, kPadding * 4);
+    rules->Add(closedDays, 0, wxALL, kPadding);
     rules->Add(times, 0, wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -58,6 +58,7 @@ protected:
     wxSpinCtrl* m_timeoutSpin = nullptr;
     wxCheckBox* m_weekendCheck = nullptr;
     TimeTextCtrl* m_mFromTime = nullptr;
+    wxCheckBox* m_holidayCheck = nullptr;
     wxSpinButton* m_mFromSpin = nullptr;
     TimeTextCtrl* m_mToTime = nullptr;
     wxSpinButton* m_mToSpin = nullptr;

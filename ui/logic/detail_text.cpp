@@ -18,3 +18,9 @@ wxString FormatVolume(double volume) {
         return "0";
     return wxString::FromAscii(buf, static_cast<size_t>(end - buf));
 }
+
+wxString DetailStatusText(const wxString& status, const TradeDate& quoteDate) {
+    if (!quoteDate.IsValid())
+        return status;
+    return status + T("  行情 ") + wxString::FromAscii(FormatTradeDate(quoteDate).c_str());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/trade_date.h"
+
 #include <wx/string.h>
 
 // Texts of the detail window's cells, in C-locale rules whatever the user's locale.
@@ -8,3 +10,6 @@
 wxString FormatAmount(double amount);
 // An order-book volume, "%.0lf".
 wxString FormatVolume(double volume);
+// The status line copied from the main window, followed by the trading date of the quote shown
+// ("  行情 2026-12-16") when its service dated it.
+wxString DetailStatusText(const wxString& status, const TradeDate& quoteDate);

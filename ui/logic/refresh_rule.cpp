@@ -1,5 +1,7 @@
 #include "ui/logic/refresh_rule.h"
 
+#include "market/trading_calendar.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -20,6 +22,10 @@ bool IsRefreshDue(const RefreshRuleInput& in) {
         return false;
     const wxDateTime::WeekDay day = in.now.GetWeekDay();
     if (in.stopOnWeekend && (day == wxDateTime::Sat || day == wxDateTime::Sun))
+        return false;
+    if (in.stopOnHoliday && in.exchangeDate.IsValid() && IsClosedWeekday(in.exchangeDate))
+        return false;
+    if (in.marketClosedToday)
         return false;
     if (!in.alertsKeepAlive) {
         // A window hidden by the hotkey is not docked; only edge-hidden windows stop refreshing.

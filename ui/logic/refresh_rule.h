@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/trade_date.h"
+
 #include <wx/datetime.h>
 
 // Everything the timed refresh depends on, so the rule can be checked without a window.
@@ -8,6 +10,13 @@ struct RefreshRuleInput {
     wxDateTime now;
     bool autoRefresh = true;
     bool stopOnWeekend = true;
+    // StopRefreshOnHoliday: no timed refresh on a weekday the exchanges' table closes.
+    bool stopOnHoliday = true;
+    // The exchanges' date at the same instant (BeijingDateOf): the table's days are Beijing days
+    // whatever the machine's time zone, while the trading periods stay in local time.
+    TradeDate exchangeDate;
+    // The answers showed the market closed today (ClosedDayWatch).
+    bool marketClosedToday = false;
     // EnableAlarm on and at least one alert record: refreshing goes on while windows are docked.
     bool alertsKeepAlive = false;
     bool detailShown = false;
@@ -18,7 +27,8 @@ struct RefreshRuleInput {
 };
 
 // Whether a refresh should start now: forced ones always; timed ones by the auto-refresh switch,
-// the weekend rule, the docked-window rule and the two trading periods (bounds included).
+// the weekend and holiday rules, a market found closed today, the docked-window rule and the two
+// trading periods (bounds included).
 bool IsRefreshDue(const RefreshRuleInput& in);
 
 // The refresh timer's period in milliseconds for a Frequency in seconds, computed without

@@ -82,6 +82,7 @@ void FormDetail::UpdateDetail() {
     SetText(m_overviewExtra[Price], FormatPercent(q.changePercent));
     ApplyPriceColour(m_overviewExtra[Price], pc, q.price);
     SetText(m_overviewValue[Amount], FormatAmount(q.amount));
+    SetText(m_statusText, DetailStatusText(status_, q.tradeDate));
 
     for (int level = 0; level < kLevels; ++level) {
         SetText(m_askPrice[level], FormatPrice(q.askPrice[level]));
@@ -120,7 +121,9 @@ void FormDetail::UpdateCostRow() {
 }
 
 void FormDetail::SetStatus(const wxString& text, const wxColour& colour) {
-    m_statusText->SetLabel(text);
+    status_ = text;
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    m_statusText->SetLabel(DetailStatusText(status_, found ? found->tradeDate : TradeDate()));
     m_statusText->SetForegroundColour(colour);
     m_statusText->Refresh();
     m_page->Layout();

@@ -20,6 +20,7 @@ public:
     void UpdateDetail();
     // The cost and profit cells from the stock's stored cost.
     void UpdateCostRow();
+    // The main window's status line, followed by the trading date of the quote shown.
     void SetStatus(const wxString& text, const wxColour& colour);
     // The "Background" colour on the outer panel and the notebook.
     void ApplyBackground();
@@ -43,6 +44,8 @@ private:
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event) override;
 
     StockCode code_;
+    // The status line as the main window gave it; the shown quote's trading date follows it.
+    wxString status_;
     wxPoint dragOffset_;
     bool dragging_ = false;
     bool everShown_ = false;

@@ -9,6 +9,7 @@
 #include "ui/common/app_events.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
+#include "ui/logic/closed_day_watch.h"
 #include "ui/logic/edge_dock.h"
 #include "ui/logic/market_settings.h"
 #include "ui/logic/refresh_rule.h"
@@ -140,6 +141,10 @@ void FormMain::StartRefresh(bool forced) {
         return;
 
     auto* thread = new RefreshThread(this, &worker_, MakeRefreshRequest(s));
+        in.stopOnHoliday = s.GetStopRefreshOnHoliday();
+        const std::time_t utc = utcClock_();
+        in.exchangeDate = BeijingDateOf(utc);
+        in.marketClosedToday = closedDayWatch_.IsClosedToday(utc);
     if (thread->Create() != wxTHREAD_NO_ERROR) {
         m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能创建刷新线程"));
         delete thread;
@@ -216,7 +221,11 @@ void FormMain::OnCostChanged(wxCommandEvent& event) {
 void FormMain::OnQuotesRefreshed(wxThreadEvent& event) {
     // The watch list follows the codes a whole answer named, unless the user changed the list
     // while the refresh was out; then the rows show what the store holds.
-    FollowAnsweredCodes(Settings::Instance(), event.GetPayload<RefreshAnswer>());
+    const RefreshAnswer& answer = event.GetPayload<RefreshAnswer>();
+    FollowAnsweredCodes(Settings::Instance(), answer);
+    // The quotes' dates and prices tell whether the market trades today (closedDayWatch_).
+    if (answer.error.empty())
+        closedDayWatch_.Observe(answer.quotes, answer.complete, utcClock_());
     UpdateQuoteList();
 }
 
@@ -306,7 +315,8 @@ void FormMain::UpdateQuoteList() {
         EvaluateAlerts(q);
 
     s.lastRefreshTime = now;
-    SetStatus(RefreshStatusText(now, store.GetFallbackSource()), *wxBLACK);
+    SetStatus(RefreshStatusText(now, store.GetFallbackSource(), closedDayWatch_.IsClosedToday(utcClock_())),
+              *wxBLACK);
     ShowAdjustSettingsLink(false);
     if (detail_ && detail_->IsShown()) {
         detail_->UpdateDetail();

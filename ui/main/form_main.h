@@ -4,12 +4,15 @@
 #include "platform/global_hotkey.h"
 #include "ui/common/window_placer.h"
 #include "ui/logic/list_commands.h"
+#include "ui/logic/closed_day_watch.h"
 #include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
 
 #include <wx/timer.h>
 
 #include <memory>
+#include <ctime>
+#include <functional>
 
 class wxMenu;
 
@@ -109,6 +112,11 @@ private:
     wxPoint dragOffset_;
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
+    // The answers' word on whether the market is closed today, and the UTC clock of that rule and
+    // of the closing-day table (tests set their own instant).
+    ClosedDayWatch closedDayWatch_;
+    std::function<std::time_t()> utcClock_ = [] { return std::time(nullptr); };
+
     RefreshThread* worker_ = nullptr; // written only by the refresh threads' registry, under its lock
     bool menuOpen_ = false;           // a pop-up menu takes the keyboard: the list keeps its selection
     bool rowDragging_ = false;        // so does our own row drag, which selects the row where it lands
