@@ -6,6 +6,7 @@
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
 #include "market/search_thread.h"
+#include "platform/instance_channel.h"
 #include "platform/url_opener.h"
 #include "store/settings.h"
 #include "store/settings_paths.h"
@@ -34,6 +35,9 @@ void LogAssert(const wxString& file, int line, const wxString& func, const wxStr
 
 } // namespace
 
+MyApp::MyApp() = default;
+MyApp::~MyApp() = default;
+
 void MyApp::OnInitCmdLine(wxCmdLineParser& parser) {
     DescribeCommandLine(parser);
 }
@@ -48,6 +52,8 @@ bool MyApp::OnInit() {
     checker_ = std::make_unique<wxSingleInstanceChecker>();
     checker_->Create(wxString::Format("Halvic-%s", wxGetUserId()));
     if (checker_->IsAnotherRunning()) {
+        // The running copy comes to the front; the message then says why no second one opens.
+        SendToRunningInstance({InstanceCommand::Show, ActivationTokenOfThisStart()});
         wxMessageBox(T("您已经打开了Tickora,请不要重复打开"), "Tickora", wxOK | wxICON_INFORMATION);
         return false;
     }
@@ -71,7 +77,33 @@ bool MyApp::OnInit() {
                                MainWindowStyle(settings.GetNoBorder(), settings.GetAlwaysTop()));
     mainWindow_->Show();
     Bind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
+    // Requests arrive inside the desktop's own event handling: they are carried out afterwards.
+    listener_ = std::make_unique<InstanceListener>([this](const InstanceMessage& message) {
+        CallAfter([this, message] { OnInstanceMessage(message); });
+    });
     return true;
+}
+
+void MyApp::OnInstanceMessage(const InstanceMessage& message) {
+    if (!mainWindow_)
+        return;
+    switch (message.command) {
+    case InstanceCommand::Show:
+        mainWindow_->BringBack(message.activationToken);
+        break;
+    case InstanceCommand::Hide:
+        mainWindow_->HideWindow();
+        break;
+    case InstanceCommand::Toggle:
+        mainWindow_->ToggleWindow(message.activationToken);
+        break;
+    case InstanceCommand::Refresh:
+        mainWindow_->StartRefresh(true);
+        break;
+    case InstanceCommand::Quit:
+        mainWindow_->QuitCommand();
+        break;
+    }
 }
 
 void MyApp::OnKeyDown(wxKeyEvent& event) {
@@ -81,6 +113,7 @@ void MyApp::OnKeyDown(wxKeyEvent& event) {
 int MyApp::OnExit() {
     Unbind(wxEVT_KEY_DOWN, &MyApp::OnKeyDown, this);
     mainWindow_ = nullptr;
+    listener_.reset();
     // The window is gone: a new start must be accepted at once, even while a refresh still
     // waits for a hung server (up to its time-out). The new start owns the file from then on, so
     // this copy writes nothing more (closing the window has already said so; this covers any

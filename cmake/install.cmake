@@ -4,8 +4,7 @@
 #   share/doc/tickora/{copyright,changelog.gz}
 include(GNUInstallDirs)
 
-# The one application id: names the desktop entry, the icon and the AppStream component.
-set(TICKORA_APP_ID "com.velmora.tickora" CACHE STRING "Reverse-DNS application id")
+# TICKORA_APP_ID (CMakeLists.txt) names the desktop entry, the icon and the AppStream component.
 # docs/screenshots/main.png as published on the maker's site.
 set(TICKORA_SCREENSHOT_URL "https://${TICKORA_MAKER_HOST}/tickora/screenshots/main.png"
     CACHE STRING "Where software centres fetch the AppStream screenshot")

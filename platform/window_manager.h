@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class wxTopLevelWindow;
 
@@ -19,6 +20,15 @@ bool IsWindowOnScreen(wxTopLevelWindow* window);
 // The pointer's screen position when the event being handled happened (the toolkit's own record
 // of it), or the pointer's position now when there is no such event.
 wxPoint PointerAtCurrentEvent();
+
+// Shows the window, raises it and gives it the focus, through the activation the desktop allows:
+// on X11 the activation token of the start that asked for it (empty: the server's time now), on
+// Windows the foreground right the asking process passed on.
+void BringToFront(wxTopLevelWindow* window, const std::string& activationToken);
+
+// A window without a taskbar button stays out of pagers and task switchers too; a sticky one is
+// shown on every workspace (X11; Windows has nothing to set).
+void SetWorkspaceHints(wxTopLevelWindow* window, bool sticky);
 
 // Calls back each time the window has been put on the screen: on X11 when the server has mapped
 // it, after a window manager placed it; on Windows when it is shown.

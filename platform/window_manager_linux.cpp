@@ -40,6 +40,31 @@ wxPoint PointerAtCurrentEvent() {
     return wxGetMousePosition();
 }
 
+void BringToFront(wxTopLevelWindow* window, const std::string& activationToken) {
+    window->Show(true);
+    GtkWindow* gtkWindow = GTK_WINDOW(WidgetOf(window));
+    // The token carries the time of the user's act that asked for the window; without one the
+    // server's time now stands in, which window managers take as a fresh request too.
+    if (!activationToken.empty()) {
+        gtk_window_set_startup_id(gtkWindow, activationToken.c_str());
+        return;
+    }
+    guint32 time = GDK_CURRENT_TIME;
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(WidgetOf(window));
+        gdkWindow && GDK_IS_X11_WINDOW(gdkWindow))
+        time = gdk_x11_get_server_time(gdkWindow);
+    gtk_window_present_with_time(gtkWindow, time);
+}
+
+void SetWorkspaceHints(wxTopLevelWindow* window, bool sticky) {
+    GtkWindow* gtkWindow = GTK_WINDOW(WidgetOf(window));
+    gtk_window_set_skip_pager_hint(gtkWindow, TRUE);
+    if (sticky)
+        gtk_window_stick(gtkWindow);
+    else
+        gtk_window_unstick(gtkWindow);
+}
+
 struct WindowMapWatch::Watch {
     GtkWidget* widget = nullptr;
     gulong handler = 0;

@@ -13,6 +13,16 @@ bool IsWindowOnScreen(wxTopLevelWindow* window) {
     return window->IsShownOnScreen();
 }
 
+void BringToFront(wxTopLevelWindow* window, const std::string&) {
+    window->Show(true);
+    if (window->IsIconized())
+        window->Iconize(false);
+    // Allowed because the process that asked passed its foreground right on to this one.
+    ::SetForegroundWindow(window->GetHWND());
+}
+
+void SetWorkspaceHints(wxTopLevelWindow*, bool) {}
+
 wxPoint PointerAtCurrentEvent() {
     // Where the pointer was when the message being handled was posted.
     const DWORD at = ::GetMessagePos();

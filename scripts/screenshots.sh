@@ -19,6 +19,8 @@ BUILD="$ROOT/build"
 #   options:N          item N of the options menu
 #   alarm              the pop-up of an alert that fires at the first refresh
 #   link:adjust        the "调整设置" link shown after a failed refresh
+#   status             the status-area icon's menu, as a panel draws it from what the icon
+#                      exports (a stand-in status area on a private session bus)
 WINDOWS=(
     "main               main"
     "list_menu          menu:list"
@@ -34,6 +36,7 @@ WINDOWS=(
     "options_shortcuts  options:1 click:40,20 Down Down Down"
     "options_network    link:adjust"
     "about              options:5"
+    "status_icon_menu   status"
 )
 
 # The watch list: indices, shares, a fund and the suspended share (an unchanged, black row).
@@ -56,6 +59,8 @@ PID=""
 cleanup() {
     [ -n "$PID" ] && kill "$PID" 2>/dev/null
     stop_marketsim || true
+    [ -n "${HOST_PID:-}" ] && kill "$HOST_PID" 2>/dev/null
+    [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null
     stop_xvfb
     rm -rf "$WORK"
 }
@@ -87,7 +92,8 @@ start_tickora() {
     printf '[Stock]\nCode=%s\n%s' "$WATCH_LIST" "$1" >"$home/Documents/Velmora/Tickora.ini"
     rm -f "$WORK/marketsim.log"
     start_marketsim "$BUILD" "$WORK/marketsim.log" --seed "$SEED" $2
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" "$BUILD/tickora" >>"$WORK/tickora.out" 2>&1 &
+    mkdir -p -m 700 "$WORK/run"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$WORK/run" "$BUILD/tickora" >>"$WORK/tickora.out" 2>&1 &
     PID=$!
     wait_for 100 bash -c "xdotool search --onlyvisible --pid $PID | grep -q ." || return 1
     MAIN=$(visible_windows | head -n1)
@@ -144,6 +150,32 @@ choose_item() { # N: the Nth enabled item of the open menu
     xdotool key Return
 }
 
+# A private session bus with a stand-in status area, for the status icon's menu.
+HOST="$ROOT/tests/e2e/fake_status_host.py"
+start_status_area() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "${BUS_PID:-}" ] && return 0
+    local info
+    info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$info")
+    BUS_PID=$(sed -n 2p <<<"$info")
+    /usr/bin/python3 "$HOST" serve "$WORK/items" &
+    HOST_PID=$!
+}
+shoot_status_menu() {
+    wait_for 100 test -s "$WORK/items" || { MISSING+=("status_icon_menu (no icon registered)"); return; }
+    xdotool mousemove 60 40
+    /usr/bin/python3 "$HOST" render "$WORK/items" 4 &
+    local render=$! win="" w
+    sleep 2
+    for w in $(xdotool search --onlyvisible --pid "$render" 2>/dev/null); do win=$w; done
+    if [ -z "$win" ]; then
+        MISSING+=("status_icon_menu (the menu did not open)")
+    else
+        import -window "$win" "$1"
+    fi
+    wait "$render" || true
+}
+
 MISSING=()
 shoot() { # name how [keys...]
     local name=$1 how=$2
@@ -152,6 +184,7 @@ shoot() { # name how [keys...]
     case "$how" in
     alarm) extra_ini="Notification=sh600000:1,0.010,20000101000000;-\n" ;;
     link:adjust) sim_args="--fault=html" ;;
+    status) start_status_area ;;
     esac
     if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
         MISSING+=("$name (the program did not start)")
@@ -179,6 +212,9 @@ shoot() { # name how [keys...]
         read -r _ _ w h < <(geometry "$MAIN")
         click_in_main $((w - 30)) $((h - 15)) ;;
     alarm) ;;
+    status)
+        shoot_status_menu "$file"
+        return ;;
     esac
     if ! win=$(wait_for 50 new_window && new_window); then
         MISSING+=("$name ($how opened no window)")

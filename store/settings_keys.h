@@ -23,7 +23,8 @@
     X(UI, ShowPrice, true)                                                                                   \
     X(UI, ShowPerc, true)                                                                                    \
     X(Network, DirectCall, false)                                                                            \
-    X(Network, AutoProxy, true)
+    X(Network, AutoProxy, true)                                                                              \
+    X(Preference, TrayIcon, true)
 
 #define TICKORA_TEXT_KEYS(X)                                                                                 \
     X(Refresh, MFrom, "09:20:00")                                                                            \

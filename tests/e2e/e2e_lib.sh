@@ -7,6 +7,10 @@ BUILD_DIR="$2"
 TEST_HOME=$(mktemp -d /tmp/tickora-e2e-XXXXXX)
 export HOME="$TEST_HOME"
 export XDG_CONFIG_HOME="$TEST_HOME/.config"
+# The running copy's command socket lives here; no session bus unless a test starts its own.
+export XDG_RUNTIME_DIR="$TEST_HOME/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
 export NO_AT_BRIDGE=1
 export GDK_BACKEND=x11
 # Nothing answers on port 1: start-up checks fail fast instead of going to the internet.

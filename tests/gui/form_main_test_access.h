@@ -21,4 +21,7 @@ struct FormMainTestAccess {
         f.utcClock_ = [utc] { return utc; };
     }
     static const WindowPlacer& Placer(const FormMain& f) { return f.placer_; }
+    static const StatusIcon& Icon(const FormMain& f) { return *f.statusIcon_; }
+    // What a click in the status icon's menu does, without the desktop's status area.
+    static void IconCommand(FormMain& f, StatusIconCommand command) { f.OnStatusIconCommand(command); }
 };

@@ -74,7 +74,7 @@ std::vector<KeyState> KeyStates(const Settings& now, const Settings& reread) {
 const char* const kNothingDefault = "[Preference]\nDataSource=2\nFrequency=30\nStopRefreshOnWeekend=False\n"
                                     "StopRefreshOnHoliday=False\n"
                                     "AutoDock=False\nAutoRefresh=False\nAlwaysTop=False\nAutoStart=True\n"
-                                    "EnableAlarm=False\nNoBorder=True\n"
+                                    "EnableAlarm=False\nNoBorder=True\nTrayIcon=False\n"
                                     "[Refresh]\nMFrom=09:30:00\nMTo=11:30:00\nLFrom=13:00:00\nLTo=15:00:00\n"
                                     "[Shortcut]\nHide=4,344\nMoveUp=1,315\nMoveDown=1,317\nAdd=4,345\n"
                                     "Delete=8,127\n"
@@ -110,7 +110,7 @@ TEST_F(OptionDefaults, RestoreBringsEveryKeyOfTheTableBackToItsDefault) {
     dialog_->InitDialog();
 
     const std::vector<KeyState> before = KeyStates(Settings::Instance(), Settings(home_.File("Tickora.ini")));
-    ASSERT_EQ(before.size(), 35u);
+    ASSERT_EQ(before.size(), 36u);
     for (const KeyState& k : before) {
         wxWindow* control = dialog_->FindWindow(k.key);
         ASSERT_NE(control, nullptr) << "no control named " << k.key;

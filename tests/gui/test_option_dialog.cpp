@@ -190,7 +190,7 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
     C<wxColourPickerCtrl>("Background")->SetColour(wxColour(255, 255, 255));
     C<wxSlider>("Transparent")->SetValue(100);
     for (const char* name : {"StopRefreshOnWeekend", "AutoDock", "EnableAlarm", "AutoProxy", "AutoRefresh",
-                             "ShowHeader", "ShowCode", "ShowName", "ShowPrice", "ShowPerc", "AlwaysTop"})
+                             "ShowHeader", "ShowCode", "ShowName", "ShowPrice", "ShowPerc", "AlwaysTop", "TrayIcon"})
         C<wxCheckBox>(name)->SetValue(false);
     C<wxCheckBox>("StopRefreshOnHoliday")->SetValue(false);
     C<wxCheckBox>("NoBorder")->SetValue(true);
@@ -235,6 +235,7 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
                              "ShowPerc=False",
                              "AlwaysTop=False",
                              "NoBorder=True",
+                             "TrayIcon=False",
                              "MFrom=09:25:00",
                              "MTo=11:30:00",
                              "LFrom=13:00:00",

@@ -168,6 +168,33 @@ TEST_F(WindowBehaviours, DraggedToTheRightEdgeItHidesAndComesBack) {
     EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
 }
 
+TEST_F(WindowBehaviours, BroughtBackFromTheEdgeItStaysUntilThePointerHasBeenOverIt) {
+    OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n"
+                  "[UI]\nFormX=1640\nFormY=300\nWidth=280\nHeight=500\n");
+    Settings& s = Settings::Instance();
+    mouse_.MouseMove(800, 500);
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+    ASSERT_TRUE(s.mainDocked);
+
+    // A second start or the status icon asks for the window: it comes back where it was and the
+    // edge does not take it again while the pointer stays away.
+    frame_->BringBack({});
+    ASSERT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1640, 300); }));
+    EXPECT_FALSE(s.mainDocked);
+    Pump(800);
+    EXPECT_EQ(frame_->GetPosition(), wxPoint(1640, 300));
+    // Once the pointer has been over it, leaving hides it again as ever.
+    mouse_.MouseMove(1700, 400);
+    Pump(300);
+    mouse_.MouseMove(800, 500);
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1919, 300); }));
+
+    // Toggle on a window hidden at the edge brings it back rather than hiding it.
+    frame_->ToggleWindow({});
+    EXPECT_TRUE(WaitFor([&] { return frame_->GetPosition() == wxPoint(1640, 300); }));
+    EXPECT_TRUE(frame_->IsShown());
+}
+
 TEST_F(WindowBehaviours, AutoDockOffLeavesTheWindowAtTheEdgeUntilTurnedOn) {
     OpenAndSettle("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\nAutoDock=False\n"
                   "[UI]\nFormX=1620\nFormY=300\nWidth=280\nHeight=500\n");

@@ -7,3 +7,5 @@
 wxBitmap ResourceBitmap(const char* name);
 // The program's icon, "ICON_LOGO".
 wxIcon AppIcon();
+// The icon's name in the desktop's icon theme, where an installed Tickora put it.
+inline constexpr char kAppIconName[] = TICKORA_APP_ID;

@@ -79,6 +79,7 @@ FormOption::FormOption(wxWindow* parent, int page, const wxString& title, const 
         {m_noBorderCheck, K::NoBorder},
         // The setting follows the session entry: a failure leaves both as they were, silently.
         {m_autoStartCheck, K::AutoStart, SetAutoRun},
+        {m_trayIconCheck, K::TrayIcon},
         {m_mFromTime, K::MFrom},
         {m_mToTime, K::MTo},
         {m_lFromTime, K::LFrom},
@@ -129,8 +130,8 @@ void FormOption::ApplyRefreshEnabling() {
     const RefreshEnabling e = RefreshEnablingFor(m_autoRefreshCheck->GetValue());
     m_frequencySpin->Enable(e.interval);
     m_weekendCheck->Enable(e.weekend);
-    for (TimeTextCtrl* field : timeFields_)
     m_holidayCheck->Enable(e.weekend); // 节假日不刷新 goes with 周末不刷新
+    for (TimeTextCtrl* field : timeFields_)
         field->Enable(e.timeFields);
 }
 

@@ -136,11 +136,13 @@ wxWindow* FrameOption::BuildGeneralPage() {
         Named(new wxCheckBox(box, wxID_ANY, T("只允许本软件的一个实例运行")), "SingleInstance");
     m_enableAlarmCheck = Named(new wxCheckBox(box, wxID_ANY, T("预警打开")), "EnableAlarm");
     m_alarmHelpLink = HelpLink(box, "什么是预警?");
+    m_trayIconCheck = Named(new wxCheckBox(box, wxID_ANY, T("在系统托盘显示图标")), "TrayIcon");
     auto* grid = new wxFlexGridSizer(2, kPadding * 2, kPadding * 4);
     grid->Add(m_autoStartCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_singleInstanceCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_enableAlarmCheck, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_alarmHelpLink, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_trayIconCheck, 0, wxALIGN_CENTER_VERTICAL);
     basic->Add(grid, 0, wxALL, kPadding);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -181,9 +183,9 @@ wxWindow* FrameOption::BuildDataSourcePage() {
     auto* rules = Group(page, "刷新规则");
     wxWindow* rbox = rules->GetStaticBox();
     m_weekendCheck = Named(new wxCheckBox(rbox, wxID_ANY, T("周末不刷新")), "StopRefreshOnWeekend");
+    m_holidayCheck = Named(new wxCheckBox(rbox, wxID_ANY, T("节假日不刷新")), "StopRefreshOnHoliday");
     // A time field with the spin button that steps it.
     auto timeWithSpin = [rbox](TimeTextCtrl*& field, wxSpinButton*& spin, const char* name,
-    m_holidayCheck = Named(new wxCheckBox(rbox, wxID_ANY, T("节假日不刷新")), "StopRefreshOnHoliday");
                                const char* spinName) {
         field = Named(new TimeTextCtrl(rbox), name);
         field->SetInitialSize(wxSize(74, -1));
@@ -307,6 +309,12 @@ wxWindow* FrameOption::BuildShortcutPage() {
     hide->Add(hideRow, 0, wxALL, kPadding);
     hide->Add(Label(hbox, "按此快捷键后窗口隐藏,再次按后窗口显示."), 0, wxLEFT | wxRIGHT | wxBOTTOM,
               kPadding);
+#ifndef __WXMSW__
+    // A Wayland session passes no key to an X11 grab while another program has the focus: the
+    // desktop's own shortcut can run the command instead.
+    hide->Add(Named(Label(hbox, "Wayland: bind tickora --toggle as a system shortcut"), "WaylandNote"), 0,
+              wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
+#endif
 
     auto* list = Group(page, "股票列表");
     wxWindow* lbox = list->GetStaticBox();

@@ -49,6 +49,7 @@ protected:
     wxCheckBox* m_singleInstanceCheck = nullptr;
     wxCheckBox* m_enableAlarmCheck = nullptr;
     wxHyperlinkCtrl* m_alarmHelpLink = nullptr;
+    wxCheckBox* m_trayIconCheck = nullptr;
 
     // "数据源"
     wxRadioBox* m_dataSourceRadio = nullptr;
@@ -57,8 +58,8 @@ protected:
     wxSpinCtrl* m_frequencySpin = nullptr;
     wxSpinCtrl* m_timeoutSpin = nullptr;
     wxCheckBox* m_weekendCheck = nullptr;
-    TimeTextCtrl* m_mFromTime = nullptr;
     wxCheckBox* m_holidayCheck = nullptr;
+    TimeTextCtrl* m_mFromTime = nullptr;
     wxSpinButton* m_mFromSpin = nullptr;
     TimeTextCtrl* m_mToTime = nullptr;
     wxSpinButton* m_mToSpin = nullptr;

@@ -27,6 +27,11 @@ StrutSide SideOf(DockEdge edge) {
 } // namespace
 
 bool EdgeDocker::Step(wxTopLevelWindow* window, bool& docked) {
+    if (holdUntilPointerOver_) {
+        if (!window->GetRect().Contains(wxGetMousePosition()))
+            return false;
+        holdUntilPointerOver_ = false;
+    }
     const DockStep step =
         EdgeDockStep(wxGetDisplaySize().GetWidth(), window->GetRect(), wxGetMousePosition());
     switch (step.action) {
@@ -63,6 +68,11 @@ void EdgeDocker::StopHiding(wxTopLevelWindow* window, bool& docked) {
     window->Move(shownAt_);
     hideRequested_ = false;
     docked = false;
+}
+
+void EdgeDocker::BringBack(wxTopLevelWindow* window, bool& docked) {
+    StopHiding(window, docked);
+    holdUntilPointerOver_ = true;
 }
 
 void EdgeDocker::ReleaseEdge(wxTopLevelWindow* window) {

@@ -22,6 +22,10 @@ public:
     // strip, goes back where it was before it hid and its docked flag is cleared. Nothing happens
     // to a window that is not hidden.
     void StopHiding(wxTopLevelWindow* window, bool& docked);
+    // The window is asked for from outside (a second start, the status icon): a hidden window
+    // comes back where it was, gives its strip back and stays out until the pointer has been over
+    // it once; then edge hiding goes on as before.
+    void BringBack(wxTopLevelWindow* window, bool& docked);
     // The window is going away: its edge strip is given back; it is not moved.
     void ReleaseEdge(wxTopLevelWindow* window);
 
@@ -29,4 +33,5 @@ private:
     bool hideRequested_ = false; // a hide was asked and not yet followed by a reveal: the strip is held
     int hideX_ = 0, hideY_ = 0;
     wxPoint shownAt_; // where the window was when it hid
+    bool holdUntilPointerOver_ = false;
 };

@@ -28,7 +28,7 @@
 
 namespace {
 
-enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId };
+enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId, kQuitTimerId };
 
 const char* const kColumnHeaders[] = {"hide", kCodeHeading, kNameHeading, "价格", "涨幅%"};
 const int kColumnAlign[] = {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
@@ -38,7 +38,7 @@ const int kColumnAlign[] = {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FOR
 
 FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : FrameMain(nullptr, wxID_ANY, title, pos, size, style), edgeTimer_(this, kEdgeTimerId),
-      refreshTimer_(this, kRefreshTimerId) {
+      refreshTimer_(this, kRefreshTimerId), quitTimer_(this, kQuitTimerId) {
     Settings& settings = Settings::Instance();
     // At the stored place, or back on a display when that place is on none of them.
     placer_.PlaceAt(FitToDisplays(wxRect(pos, size)));
@@ -51,6 +51,7 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     m_quoteList->Bind(wxEVT_LIST_BEGIN_DRAG, &FormMain::OnListBeginDrag, this);
     Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { QuitCommand(); }, kQuitTimerId);
 
     for (int i = 0; i < 5; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
@@ -75,6 +76,18 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     UpdateEdgeTimer();
     refreshTimer_.Start(RefreshPeriodMs());
     RegisterHotkey();
+    SetWorkspaceHints(this, settings.GetAlwaysTop());
+
+    statusIcon_ = std::make_unique<StatusIcon>(
+        std::vector<StatusIconItem>{{StatusIconCommand::Toggle, T("显示/隐藏 Tickora")},
+                                    {StatusIconCommand::Refresh, T("刷新")},
+                                    {StatusIconCommand::Options, T("选项...")},
+                                    {StatusIconCommand::About, T("关于...")},
+                                    {StatusIconCommand::Quit, wxString()},
+                                    {StatusIconCommand::Quit, T("退出")}},
+        ResourceBitmap("ICON_LOGO"), kAppIconName,
+        [this](StatusIconCommand command) { CallAfter([this, command] { OnStatusIconCommand(command); }); });
+    statusIcon_->SetEnabled(settings.GetTrayIcon());
 
     if (settings.GetWatchList() == kDefaultWatchList)
         m_quoteList->SetToolTip(T(kAddStockHint));
@@ -89,11 +102,13 @@ FormMain::~FormMain() {
     Unbind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
     refreshTimer_.Stop();
     edgeTimer_.Stop();
+    quitTimer_.Stop();
     // A window hidden at an edge gives its strip back: other windows may use that edge again.
     mainDocker_.ReleaseEdge(this);
     if (detail_)
         detailDocker_.ReleaseEdge(detail_);
     hotkey_.Unregister();
+    statusIcon_.reset();
     // A refresh still running must neither post to this window nor touch worker_.
     DetachRefreshOwner(this);
 }
@@ -128,6 +143,10 @@ void FormMain::StartRefresh(bool forced) {
         in.now = wxDateTime::UNow();
         in.autoRefresh = s.GetAutoRefresh();
         in.stopOnWeekend = s.GetStopRefreshOnWeekend();
+        in.stopOnHoliday = s.GetStopRefreshOnHoliday();
+        const std::time_t utc = utcClock_();
+        in.exchangeDate = BeijingDateOf(utc);
+        in.marketClosedToday = closedDayWatch_.IsClosedToday(utc);
         in.alertsKeepAlive = s.GetEnableAlarm() && !s.GetAlertRecords().empty();
         in.detailShown = detail_ && detail_->IsShown();
         in.mainDocked = s.mainDocked;
@@ -141,10 +160,6 @@ void FormMain::StartRefresh(bool forced) {
         return;
 
     auto* thread = new RefreshThread(this, &worker_, MakeRefreshRequest(s));
-        in.stopOnHoliday = s.GetStopRefreshOnHoliday();
-        const std::time_t utc = utcClock_();
-        in.exchangeDate = BeijingDateOf(utc);
-        in.marketClosedToday = closedDayWatch_.IsClosedToday(utc);
     if (thread->Create() != wxTHREAD_NO_ERROR) {
         m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能创建刷新线程"));
         delete thread;
@@ -168,6 +183,7 @@ FormDetail* FormMain::GetDetailWindow() {
     if (!detail_ && !closing_) {
         Settings& s = Settings::Instance();
         detail_ = new FormDetail(this, MainWindowStyle(s.GetNoBorder(), s.GetAlwaysTop()));
+        SetWorkspaceHints(detail_, s.GetAlwaysTop());
         WatchPlace(detail_);
     }
     return detail_;
@@ -247,9 +263,12 @@ void FormMain::ApplyOptions() {
         detail_->SetTransparent(static_cast<wxByte>(std::clamp(s.GetTransparent(), 0, 255)));
     for (wxTopLevelWindow* w :
          {static_cast<wxTopLevelWindow*>(this), static_cast<wxTopLevelWindow*>(detail_)})
-        if (w)
+        if (w) {
             w->SetWindowStyleFlag(s.GetAlwaysTop() ? (w->GetWindowStyleFlag() | wxSTAY_ON_TOP)
                                                    : (w->GetWindowStyleFlag() & ~wxSTAY_ON_TOP));
+            SetWorkspaceHints(w, s.GetAlwaysTop());
+        }
+    statusIcon_->SetEnabled(s.GetTrayIcon());
     UpdateEdgeTimer();
     if (RefreshPeriodMs() != refreshTimer_.GetInterval()) {
         refreshTimer_.Stop();
@@ -278,8 +297,11 @@ void FormMain::SetStatus(const wxString& text, const wxColour& colour) {
         m_statusText->SetForegroundColour(colour);
         changed = true;
     }
-    if (changed)
+    if (changed) {
         m_statusText->Refresh();
+        if (statusIcon_)
+            statusIcon_->SetToolTip("Tickora  " + text);
+    }
 }
 
 void FormMain::ShowAdjustSettingsLink(bool show) {
@@ -450,6 +472,35 @@ void FormMain::OnHotkey(const Shortcut& pressed) {
         ReleaseMouse();
     Show(!IsShown());
     UpdateEdgeTimer();
+}
+
+// ---- the way back: second starts, tickora --toggle, the status icon ----
+
+void FormMain::BringBack(const std::string& activationToken) {
+    if (closing_)
+        return;
+    // A window hidden at an edge comes back where it was and stays until the pointer has been
+    // over it, as if the pointer had brought it out.
+    if (Settings& s = Settings::Instance(); s.mainDocked)
+        mainDocker_.BringBack(this, s.mainDocked);
+    BringToFront(this, activationToken);
+    UpdateEdgeTimer();
+}
+
+void FormMain::HideWindow() {
+    if (closing_ || !IsShown())
+        return;
+    if (HasCapture())
+        ReleaseMouse();
+    Show(false);
+    UpdateEdgeTimer();
+}
+
+void FormMain::ToggleWindow(const std::string& activationToken) {
+    if (IsShown() && !Settings::Instance().mainDocked)
+        HideWindow();
+    else
+        BringBack(activationToken);
 }
 
 // ---- closing ----

@@ -2,18 +2,22 @@
 
 #include "market/stock_quote.h"
 #include "platform/global_hotkey.h"
+#include "platform/status_icon.h"
 #include "ui/common/window_placer.h"
-#include "ui/logic/list_commands.h"
 #include "ui/logic/closed_day_watch.h"
+#include "ui/logic/list_commands.h"
 #include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
 
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
-#include <memory>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <vector>
 
+class wxDialog;
 class wxMenu;
 
 class FormDetail;
@@ -54,6 +58,15 @@ public:
     // Where the options menu's bottom-left corner goes, in screen coordinates.
     wxPoint OptionsMenuAnchor() const;
 
+    // The main window on the screen and in front, brought back from an edge if hidden there
+    // (the running copy's answer to a second start, tickora --show, the status icon).
+    void BringBack(const std::string& activationToken);
+    void HideWindow();
+    // Hides a window that is on the screen; brings back one that is hidden or hidden at an edge.
+    void ToggleWindow(const std::string& activationToken);
+    // Closes the window the usual way (the program ends), cancelling an open dialog first.
+    void QuitCommand();
+
     // The detail window, made hidden at its first use.
     FormDetail* GetDetailWindow();
 
@@ -92,6 +105,7 @@ private:
     }
     void OnCostChanged(wxCommandEvent& event);
     void OnListBeginDrag(wxListEvent& event);
+    void OnStatusIconCommand(StatusIconCommand command);
     void RegisterHotkey();
     void OnHotkey(const Shortcut& pressed);
     void SetStatus(const wxString& text, const wxColour& colour);
@@ -112,6 +126,8 @@ private:
     wxPoint dragOffset_;
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
+    wxTimer quitTimer_; // runs only while a quit waits for the dialogs it cancelled to go
+    std::vector<wxWeakRef<wxDialog>> cancelledDialogs_;
     // The answers' word on whether the market is closed today, and the UTC clock of that rule and
     // of the closing-day table (tests set their own instant).
     ClosedDayWatch closedDayWatch_;
@@ -122,4 +138,5 @@ private:
     bool rowDragging_ = false;        // so does our own row drag, which selects the row where it lands
     std::unique_ptr<wxMenu> listMenu_;
     std::unique_ptr<wxMenu> optionsMenu_;
+    std::unique_ptr<StatusIcon> statusIcon_;
 };

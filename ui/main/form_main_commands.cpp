@@ -11,6 +11,7 @@
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
 
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -213,6 +214,46 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
     default:
         break;
     }
+}
+
+void FormMain::OnStatusIconCommand(StatusIconCommand command) {
+    switch (command) {
+    case StatusIconCommand::Toggle:
+        ToggleWindow({});
+        break;
+    case StatusIconCommand::Refresh:
+        StartRefresh(true);
+        break;
+    case StatusIconCommand::Options:
+        ShowOptionsDialog(this, FormOption::PageGeneral);
+        break;
+    case StatusIconCommand::About: {
+        FormAbout about(this);
+        about.ShowModal();
+        break;
+    }
+    case StatusIconCommand::Quit:
+        QuitCommand();
+        break;
+    }
+}
+
+void FormMain::QuitCommand() {
+    // Asked from outside while one of our dialogs runs modally: the dialog is cancelled, and the
+    // window closes only once the dialog is gone (a dialog on its opener's stack would otherwise
+    // be destroyed with the window under its opener's feet).
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            cancelledDialogs_.emplace_back(dialog);
+        }
+    for (const wxWeakRef<wxDialog>& dialog : cancelledDialogs_)
+        if (dialog) {
+            quitTimer_.StartOnce(50);
+            return;
+        }
+    cancelledDialogs_.clear();
+    Close(true);
 }
 
 void FormMain::ShowDetailsCommand() {
