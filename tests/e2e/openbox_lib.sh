@@ -85,3 +85,28 @@ close_with_alt_f4() {
     xdotool key --clearmodifiers alt+F4
     wait_until 300 bash -c "! xdotool search --onlyvisible --pid $pid" || fail "the window did not close"
 }
+
+# A visible window of the program other than its main window ($WIN), at least 100 pixels high.
+other_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$TICKORA_PID" 2>/dev/null); do
+        [ "$w" = "$WIN" ] && continue
+        if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Height:/ {print $NF}')" -ge 100 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Starts the program with this INI text and waits for its main window (WIN) and a first answer.
+start_with() {
+    mkdir -p "$(dirname "$INI")"
+    printf '%b' "$1" >"$INI"
+    : >"$SIM_LOG"
+    start_tickora
+    wait_until 600 main_window_of "$TICKORA_PID" || fail "no window"
+    WIN=$(main_window_of "$TICKORA_PID")
+    wait_until 150 grep -q "GET /rn=" "$SIM_LOG" || fail "no refresh reached the simulator"
+    sleep 1
+}

@@ -10,31 +10,6 @@ detail_keys() {
     grep -E '^DetailForm(X|Y|Width|Height)=' "$INI" 2>/dev/null | sort | tr '\n' ' ' || true
 }
 
-# A visible window of the program other than its main window ($WIN), at least 100 pixels high.
-other_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$TICKORA_PID" 2>/dev/null); do
-        [ "$w" = "$WIN" ] && continue
-        if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Height:/ {print $NF}')" -ge 100 ]; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
-
-# Starts the program with this INI text and waits for its main window (WIN) and a first answer.
-start_with() {
-    mkdir -p "$(dirname "$INI")"
-    printf '%b' "$1" >"$INI"
-    : >"$SIM_LOG"
-    start_tickora
-    wait_until 600 main_window_of "$TICKORA_PID" || fail "no window"
-    WIN=$(main_window_of "$TICKORA_PID")
-    wait_until 150 grep -q "GET /rn=" "$SIM_LOG" || fail "no refresh reached the simulator"
-    sleep 1
-}
-
 for MODE in False True; do
     start_with "[Preference]\nNoBorder=$MODE\n[Stock]\nCode=sh600000,sz000001\n[UI]\nFormX=100\nFormY=100\nWidth=280\nHeight=500\nDetailFormX=900\nDetailFormY=150\nDetailFormWidth=300\nDetailFormHeight=520\n"
     before=$(detail_keys)

@@ -12,29 +12,6 @@ sticky() { xprop -id "$1" _NET_WM_DESKTOP | grep -q "= 4294967295"; }
 has_state() { state_of "$1" | grep -q "$2"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 
-other_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$TICKORA_PID" 2>/dev/null); do
-        [ "$w" = "$WIN" ] && continue
-        if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Height:/ {print $NF}')" -ge 100 ]; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
-
-start_with() {
-    mkdir -p "$(dirname "$INI")"
-    printf '%b' "$1" >"$INI"
-    : >"$SIM_LOG"
-    start_tickora
-    wait_until 600 main_window_of "$TICKORA_PID" || fail "no window"
-    WIN=$(main_window_of "$TICKORA_PID")
-    wait_until 150 grep -q "GET /rn=" "$SIM_LOG" || fail "no refresh reached the simulator"
-    sleep 0.5
-}
-
 quit_tickora() {
     "$TICKORA_BIN" --quit || fail "--quit failed"
     wait_until 600 bash -c "! kill -0 $TICKORA_PID" || fail "the program did not end"
