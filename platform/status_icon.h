@@ -34,7 +34,7 @@ public:
 
     // On: shows the icon, now or as soon as a status area appears; off: removes it.
     void SetEnabled(bool enabled);
-    // The text shown over the icon (Windows' tooltip; the indicator's title on Linux).
+    // The text shown over the icon (Windows' tooltip; an indicator keeps the title "Tickora").
     void SetToolTip(const wxString& text);
     // Whether the icon is in a status area now.
     bool IsShown() const;

@@ -30,7 +30,6 @@ struct StatusIcon::Impl {
     wxBitmap bitmap;
     std::string themeIconName;
     std::function<void(StatusIconCommand)> onCommand;
-    wxString title = "Tickora";
 
     bool enabled = false;
     guint watch = 0;
@@ -92,7 +91,7 @@ struct StatusIcon::Impl {
 
         indicator =
             app_indicator_new("tickora", IconName().c_str(), APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
-        app_indicator_set_title(indicator, title.utf8_str());
+        app_indicator_set_title(indicator, "Tickora");
         app_indicator_set_menu(indicator, GTK_MENU(menu));
         if (toggle)
             app_indicator_set_secondary_activate_target(indicator, toggle);
@@ -146,12 +145,9 @@ void StatusIcon::SetEnabled(bool enabled) {
     impl_->SetEnabled(enabled);
 }
 
-void StatusIcon::SetToolTip(const wxString& text) {
-    if (impl_->title == text)
-        return;
-    impl_->title = text;
-    if (impl_->indicator)
-        app_indicator_set_title(impl_->indicator, text.utf8_str());
+void StatusIcon::SetToolTip(const wxString&) {
+    // Status areas show an indicator's title at most as its name: it stays "Tickora", and no
+    // property change goes over the bus at every refresh.
 }
 
 bool StatusIcon::IsShown() const {

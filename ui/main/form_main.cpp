@@ -51,7 +51,8 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     m_quoteList->Bind(wxEVT_LIST_BEGIN_DRAG, &FormMain::OnListBeginDrag, this);
     Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { QuitCommand(); }, kQuitTimerId);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { QuitCommand(); }, kQuitTimerId);
 
     for (int i = 0; i < 5; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
@@ -466,11 +467,11 @@ void FormMain::RegisterHotkey() {
 void FormMain::OnHotkey(const Shortcut& pressed) {
     if (pressed.modifiers != hotkeyModifiers_ || pressed.keyCode != hotkeyKeyCode_)
         return;
-    // A window drag in progress ends with the window (Windows would leave the pointer with the
-    // hidden window, which would then follow it).
-    if (IsShown() && HasCapture())
-        ReleaseMouse();
-    Show(!IsShown());
+    if (IsShown()) {
+        HideWindow();
+        return;
+    }
+    Show(true);
     UpdateEdgeTimer();
 }
 
@@ -490,6 +491,8 @@ void FormMain::BringBack(const std::string& activationToken) {
 void FormMain::HideWindow() {
     if (closing_ || !IsShown())
         return;
+    // A window drag in progress ends with the window (Windows would leave the pointer with the
+    // hidden window, which would then follow it).
     if (HasCapture())
         ReleaseMouse();
     Show(false);
