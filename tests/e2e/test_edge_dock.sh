@@ -109,7 +109,8 @@ run_scenario() {
 
     kill "$TICKORA_PID"
     wait "$TICKORA_PID" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    # openbox may have gone with its display already: that is no failure of the test.
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     stop_xvfb
 }
 
