@@ -230,10 +230,13 @@ struct PrimarySelectionCleared {
 };
 
 // Middle-clicks the control, then the plain field beside it: the plain field taking the text shows
-// that X delivered the paste, and the control's own paste request came before it.
+// that X delivered the paste, and the control's own paste request came before it. GTK lets a
+// program wait for one selection answer at a time, so the control's request is given time to be
+// answered before the field's is made.
 template <typename Control> void PasteIntoBoth(ControlFrame<Control>& f, const wxString& text) {
     ASSERT_TRUE(OfferPrimarySelection(text));
     f.PasteWithoutKeys(f.control);
+    Pump(300);
     f.PasteWithoutKeys(f.next);
     EXPECT_TRUE(WaitFor([&] { return f.next->GetValue().Contains(text); })) << f.next->GetValue();
     Pump(100);

@@ -46,6 +46,7 @@ TEST_F(WayBack, TheIconsMenuTogglesRefreshesAndQuits) {
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
 
     // 退出 closes the window the usual way: its layout is saved and the window goes.
+    ASSERT_TRUE(WaitForPlacement());
     frame_->Move(320, 210);
     Pump(100);
     wxWeakRef<FormMain> window(frame_);
