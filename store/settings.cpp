@@ -60,6 +60,10 @@ Settings::Settings(const std::string& iniPath) : ini_(iniPath) {
 #undef TICKORA_LOAD_TEXT
     alerts_ = ParseAlertRecords(ReadText("Stock", "Notification", ""));
     costs_ = ParseCosts(ReadText("Stock", "Cost", ""));
+    shares_ = ParseShares(ReadText("Stock", "Shares", ""));
+    buyDates_ = ParseBuyDates(ReadText("Stock", "BoughtOn", ""));
+    storedShares_ = EncodeShares(shares_);
+    storedBuyDates_ = EncodeBuyDates(buyDates_);
     // A value that does not open is a password stored in clear by hand.
 #define TICKORA_LOAD_SECRET(section, key, def)                                                               \
     {                                                                                                        \
@@ -273,6 +277,9 @@ bool Settings::RemoveStock(const StockCode& code) {
     WriteCostsLocked();
     DropAlertType(alerts_, code, 0);
     WriteAlertsLocked();
+    shares_.erase(code);
+    buyDates_.erase(code);
+    WriteHoldingsLocked();
     return true;
 }
 
@@ -336,6 +343,49 @@ bool Settings::SetCost(const StockCode& code, const wxString& cost) {
     else
         costs_[code] = cost;
     WriteCostsLocked();
+    return true;
+}
+
+// ---- holdings ----
+
+void Settings::WriteHoldingsLocked() {
+    const wxString shares = EncodeShares(shares_);
+    if (shares != storedShares_) {
+        storedShares_ = shares;
+        WriteLocked("Stock", "Shares", shares);
+    }
+    const wxString dates = EncodeBuyDates(buyDates_);
+    if (dates != storedBuyDates_) {
+        storedBuyDates_ = dates;
+        WriteLocked("Stock", "BoughtOn", dates);
+    }
+}
+
+long long Settings::GetShares(const StockCode& code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = shares_.find(code);
+    return it == shares_.end() ? 0 : it->second;
+}
+
+wxString Settings::GetBoughtOn(const StockCode& code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = buyDates_.find(code);
+    return it == buyDates_.end() ? wxString() : it->second;
+}
+
+bool Settings::SetHolding(const StockCode& code, long long shares, const wxString& boughtOn) {
+    if (!IsStockCodeText(code) || shares < 0 || (!boughtOn.empty() && !IsBuyDateText(boughtOn)))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (shares > 0)
+        shares_[code] = shares;
+    else
+        shares_.erase(code);
+    if (!boughtOn.empty())
+        buyDates_[code] = boughtOn;
+    else
+        buyDates_.erase(code);
+    WriteHoldingsLocked();
     return true;
 }
 

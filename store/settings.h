@@ -134,6 +134,15 @@ public:
     // that is not a plain number or a code that is not a stock code.
     bool SetCost(const StockCode& code, const wxString& cost);
 
+    // Holdings ("Shares", "BoughtOn"): the shares held (0 when none) and the buy date (YYYYMMDD,
+    // empty when none). A file without these keys is left as it is until a holding is set.
+    long long GetShares(const StockCode& code) const;
+    wxString GetBoughtOn(const StockCode& code) const;
+    // Stores both: 0 shares or an empty date removes its entry. Writes a key only when its value
+    // changes. Refuses (false, nothing written) a code that is not a stock code, negative shares
+    // or a date that is not eight digits.
+    bool SetHolding(const StockCode& code, long long shares, const wxString& boughtOn);
+
     // Alert records ("Notification").
     std::vector<AlertRecord> GetAlertRecords() const;
     AlertRecord GetAlertRecord(const StockCode& code) const;
@@ -154,6 +163,8 @@ private:
     void StoreWatchListLocked(const wxString& text);
     void WriteCostsLocked();
     void WriteAlertsLocked();
+    // Writes "Shares" and "BoughtOn" when they no longer encode what the file held.
+    void WriteHoldingsLocked();
 
     IniFile ini_;
     mutable std::mutex mutex_;
@@ -176,6 +187,9 @@ private:
     wxString watchList_;
     std::uint64_t watchListVersion_ = 0;
     CostMap costs_;
+    ShareMap shares_;
+    BuyDateMap buyDates_;
+    wxString storedShares_, storedBuyDates_; // the encodings last read or written
     std::vector<AlertRecord> alerts_;
 };
 

@@ -5,6 +5,7 @@
 #include "base/quote_format.h"
 
 #include <algorithm>
+#include <string>
 
 std::vector<wxString> SplitPieces(const wxString& text, wxUniChar separator) {
     std::vector<wxString> pieces;
@@ -170,6 +171,59 @@ wxString EncodeCosts(const CostMap& costs) {
         out << code << ',' << cost << ';';
     }
     return out;
+}
+
+bool IsShareCountText(const wxString& shares) {
+    // Up to 15 digits: any real holding, and never past what a long long holds.
+    if (shares.empty() || shares.length() > 15)
+        return false;
+    for (const wxUniChar c : shares)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool IsBuyDateText(const wxString& date) {
+    if (date.length() != 8)
+        return false;
+    for (const wxUniChar c : date)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+ShareMap ParseShares(const wxString& text) {
+    ShareMap shares;
+    for (const auto& [code, value] : ParseCosts(text)) {
+        if (!IsShareCountText(value))
+            continue;
+        long long count = 0;
+        for (const wxUniChar c : value)
+            count = count * 10 + (c - '0');
+        if (count > 0)
+            shares[code] = count;
+    }
+    return shares;
+}
+
+wxString EncodeShares(const ShareMap& shares) {
+    wxString out;
+    for (const auto& [code, count] : shares)
+        if (count > 0)
+            out << code << ',' << wxString::FromAscii(std::to_string(count).c_str()) << ';';
+    return out;
+}
+
+BuyDateMap ParseBuyDates(const wxString& text) {
+    BuyDateMap dates;
+    for (const auto& [code, value] : ParseCosts(text))
+        if (IsBuyDateText(value))
+            dates[code] = value;
+    return dates;
+}
+
+wxString EncodeBuyDates(const BuyDateMap& dates) {
+    return EncodeCosts(dates);
 }
 
 namespace {

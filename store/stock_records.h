@@ -61,6 +61,18 @@ bool IsCostText(const wxString& cost);
 CostMap ParseCosts(const wxString& text);
 wxString EncodeCosts(const CostMap& costs);
 
+// Holdings ("Shares" and "BoughtOn"): the same piece shape as "Cost" (code, ",", value, ";").
+// Shares are whole numbers in C-locale digits; a stock holding none has no entry. A buy date is
+// eight digits, YYYYMMDD. Pieces whose value does not fit are skipped when loading.
+using ShareMap = std::map<StockCode, long long>;
+using BuyDateMap = std::map<StockCode, wxString>;
+bool IsShareCountText(const wxString& shares);
+bool IsBuyDateText(const wxString& date);
+ShareMap ParseShares(const wxString& text);
+wxString EncodeShares(const ShareMap& shares);
+BuyDateMap ParseBuyDates(const wxString& text);
+wxString EncodeBuyDates(const BuyDateMap& dates);
+
 std::vector<AlertRecord> ParseAlertRecords(const wxString& text);
 wxString EncodeAlertRecords(const std::vector<AlertRecord>& records);
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "market/stock_quote.h"
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+// What the user holds of one stock: the shares (0 for none), the cost text as typed (empty for
+// none) and whether the shares were bought today.
+struct Holding {
+    long long shares = 0;
+    wxString cost;
+    bool boughtToday = false;
+};
+
+// The money figures of one holding. A figure that cannot be known is empty, never 0: without a
+// cost there is no profit; without any price (neither a trade nor a previous close) there is no
+// value at all.
+struct HoldingFigures {
+    long long shares = 0;
+    std::optional<double> marketValue;   // shares × price
+    std::optional<double> todayProfit;   // against the previous close, or the cost when bought today
+    std::optional<double> profit;        // (price − cost) × shares
+    std::optional<double> profitPercent; // (price − cost) / cost × 100
+    std::optional<double> costTotal;     // cost × shares
+};
+
+// The price a holding is valued at: the last trade, or the previous close while there is none
+// (suspended, before the open), so that a missing price never reads as a loss of everything.
+double ValuationPrice(const StockQuote& quote);
+
+HoldingFigures ComputeHolding(const StockQuote& quote, const Holding& holding);
+
+// The sums over the list: today's profit and profit over the holdings that have them, and the
+// profit against the summed cost in percent. Empty when no holding gives the figure.
+struct HoldingTotals {
+    bool anyShares = false;
+    std::optional<double> todayProfit;
+    std::optional<double> profit;
+    std::optional<double> profitPercent;
+};
+
+HoldingTotals SumHoldings(const std::vector<HoldingFigures>& figures);
+
+// Money as the list shows numbers: C-locale digits, two decimals, a comma between thousands
+// (-1,234,567.89).
+wxString FormatMoney(double value);
+
+// Whether a figure is shown in the rise, fall or unchanged colour: 1, -1 or 0.
+int MoneyDirection(const std::optional<double>& value);
+
+// The texts of the money columns of one row, in column order: 持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%;
+// every text is empty for a stock without shares.
+enum HoldingColumn { SharesColumn, MarketValueColumn, TodayProfitColumn, ProfitColumn, ProfitPercentColumn };
+inline constexpr int kHoldingColumnCount = 5;
+struct HoldingCells {
+    wxString text[kHoldingColumnCount];
+    int direction[kHoldingColumnCount] = {};
+
+    bool operator==(const HoldingCells&) const = default;
+};
+HoldingCells MakeHoldingCells(const HoldingFigures& figures);
+
+// The totals line: "今日盈亏 …", "持有盈亏 …", "…%" as three parts coloured on their own.
+struct TotalsTexts {
+    wxString todayProfit, profit, profitPercent;
+};
+TotalsTexts MakeTotalsTexts(const HoldingTotals& totals);
