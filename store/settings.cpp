@@ -322,6 +322,53 @@ wxString Settings::GetNeteaseList() {
     return ToNeteaseList(watchList_);
 }
 
+size_t Settings::ImportStocks(const std::vector<StockCode>& codes, const CostMap& costs,
+                              const ShareMap& shares) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    wxString list = NormaliseWatchList(watchList_);
+    const size_t before = SplitPieces(list, ',').size();
+    std::vector<StockCode> valid;
+    std::copy_if(codes.begin(), codes.end(), std::back_inserter(valid), IsStockCodeText);
+    AppendCodes(list, valid);
+    if (list != watchList_)
+        StoreWatchListLocked(list);
+    bool costsChanged = false;
+    for (const auto& [code, cost] : costs) {
+        if (!IsStockCodeText(code) || !IsCostText(cost))
+            continue;
+        wxString& held = costs_[code];
+        costsChanged = costsChanged || held != cost;
+        held = cost;
+    }
+    if (costsChanged)
+        WriteCostsLocked();
+    for (const auto& [code, count] : shares)
+        if (IsStockCodeText(code) && count > 0)
+            shares_[code] = count;
+    WriteHoldingsLocked(); // writes only what changed
+    return SplitPieces(list, ',').size() - before;
+}
+
+CostMap Settings::GetCosts() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return costs_;
+}
+
+ShareMap Settings::GetAllShares() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return shares_;
+}
+
+wxString Settings::GetWatchListFolder() const {
+    return ReadText("Preference", "WatchListFolder", ""); // the file's copy in memory
+}
+
+void Settings::SetWatchListFolder(const wxString& folder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ReadText("Preference", "WatchListFolder", "") != folder)
+        WriteLocked("Preference", "WatchListFolder", folder);
+}
+
 // ---- costs ----
 
 void Settings::WriteCostsLocked() {

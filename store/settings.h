@@ -115,6 +115,18 @@ public:
     bool SetWatchListIfUnchanged(const wxString& text, std::uint64_t version);
     // Appends the codes not listed yet; a text that is not a stock code is never added.
     bool AddStocks(const std::vector<StockCode>& codes);
+    // A watch-list import as one change under the lock: appends the codes not listed yet (never
+    // removes one) and sets the costs (plain numbers) and share counts (above 0) given for stock
+    // codes, leaving buy dates alone; writes "Code", "Cost" and "Shares" once each, and only when
+    // they change. Gives the number of codes appended.
+    size_t ImportStocks(const std::vector<StockCode>& codes, const CostMap& costs, const ShareMap& shares);
+    // Every cost and share record (an import compares and an export writes them).
+    CostMap GetCosts() const;
+    ShareMap GetAllShares() const;
+    // The folder the last watch-list import or export chose ("Preference", "WatchListFolder"; not an
+    // option of the options dialog). Written only when it changes.
+    wxString GetWatchListFolder() const;
+    void SetWatchListFolder(const wxString& folder);
     bool RemoveStock(const StockCode& code);
     void MoveStock(int index, int delta);
     // Moves the stock with this code by delta (MoveStock's rules), wherever it stands in the list
