@@ -5,6 +5,7 @@
 #include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "market/refresh_thread.h"
+#include "market/minute_thread.h"
 #include "market/search_thread.h"
 #include "platform/instance_channel.h"
 #include "platform/url_opener.h"
@@ -124,6 +125,7 @@ int MyApp::OnExit() {
     // quotes, but its answer reaches no window, so the watch list is not rewritten.
     WaitForRefreshThreads();
     WaitForSearchThreads();
+    WaitForMinuteThreads();
     Settings::Destroy();
     QuoteStore::Instance().Clear();
     QuoteStore::Destroy();

@@ -9,7 +9,7 @@ SECONDS_EACH="${1:-60}"
 shift || true
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-    TARGETS=(fuzz_sina fuzz_netease fuzz_tencent fuzz_suggest fuzz_stock_records fuzz_settings)
+    TARGETS=(fuzz_sina fuzz_netease fuzz_tencent fuzz_suggest fuzz_stock_records fuzz_settings fuzz_minute)
 fi
 BUILD="$ROOT/build-fuzz"
 

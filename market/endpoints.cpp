@@ -12,6 +12,7 @@ constexpr char kSinaQuoteHost[] = "hq.sinajs.cn";
 constexpr char kNeteaseQuoteHost[] = "api.money.126.net";
 constexpr char kTencentQuoteHost[] = "qt.gtimg.cn";
 constexpr char kSuggestHost[] = "suggest3.sinajs.cn";
+constexpr char kMinuteHost[] = "web.ifzq.gtimg.cn";
 // Set at build time; the placeholder lies under a reserved domain so that a default build never
 // asks a stranger's server.
 constexpr char kMakerHost[] = TICKORA_MAKER_HOST;
@@ -42,6 +43,13 @@ wxString TencentQuoteHost() {
 }
 wxString SuggestHost() {
     return HostFromEnv("TICKORA_SUGGEST_HOST", kSuggestHost);
+}
+wxString MinuteHost() {
+    return HostFromEnv("TICKORA_MINUTE_HOST", kMinuteHost);
+}
+bool MinuteHostSecure() {
+    const char* value = std::getenv("TICKORA_MINUTE_HOST");
+    return !(value && *value);
 }
 wxString MakerHost() {
     return HostFromEnv("TICKORA_MAKER_HOST", kMakerHost);

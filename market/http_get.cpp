@@ -54,10 +54,10 @@ bool IsPort(const std::string& text) {
     return port >= 1 && port <= 65535;
 }
 
-// "name", "name:port", "[v6]" or "[v6]:port" into the name (without brackets) and the port (80
-// when none is given); anything else (blanks, user info, a path) is refused rather than handed to
-// the platform's URL handling.
-bool SplitHost(const std::string& host, std::string& name, int& port) {
+// "name", "name:port", "[v6]" or "[v6]:port" into the name (without brackets) and the port
+// (defaultPort when none is given); anything else (blanks, user info, a path) is refused rather than handed
+// to the platform's URL handling.
+bool SplitHost(const std::string& host, std::string& name, int& port, int defaultPort) {
     if (host.empty())
         return false;
     std::string rest;
@@ -80,7 +80,7 @@ bool SplitHost(const std::string& host, std::string& name, int& port) {
             return false;
         rest = colon == std::string::npos ? std::string() : host.substr(colon);
     }
-    port = 80;
+    port = defaultPort;
     if (rest.empty())
         return true;
     if (rest[0] != ':' || !IsPort(rest.substr(1)))
@@ -140,10 +140,11 @@ bool IsSinaHost(const wxString& host) {
 }
 
 wxString Fetch(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
-               std::string& bytes, long timeoutMs) {
+               std::string& bytes, long timeoutMs, HttpScheme scheme) {
     HttpRequest request;
     request.host = host.ToStdString(wxConvUTF8);
-    if (!SplitHost(request.host, request.hostName, request.port))
+    request.secure = scheme == HttpScheme::Https;
+    if (!SplitHost(request.host, request.hostName, request.port, request.secure ? 443 : 80))
         return Text(kNoConnection);
     if (!BuildTarget(path.ToStdString(wxConvUTF8), request.target))
         return Text(kNoRequest);
@@ -184,10 +185,10 @@ wxString Fetch(const wxString& host, const wxString& path, const HttpNetworkOpti
 } // namespace
 
 wxString HttpGetBytes(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
-                      std::string& bytes, long timeoutMs) {
+                      std::string& bytes, long timeoutMs, HttpScheme scheme) {
     bytes.clear();
     try {
-        wxString error = Fetch(host, path, network, bytes, timeoutMs);
+        wxString error = Fetch(host, path, network, bytes, timeoutMs, scheme);
         if (!error.empty())
             bytes.clear();
         return error;

@@ -24,7 +24,11 @@ struct HttpNetworkOptions {
 wxString HttpGet(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
                  wxString& body, long timeoutMs = 0);
 
+// How a request goes on the wire: plain HTTP (port 80 when the host names none) or HTTPS (port 443
+// when none is named; the server's certificate is checked against the system's authorities).
+enum class HttpScheme { Http, Https };
+
 // The same request, giving the answer's bytes undecoded (GB18030), for parsers that read the
 // bytes directly and decode only the texts they keep.
 wxString HttpGetBytes(const wxString& host, const wxString& path, const HttpNetworkOptions& network,
-                      std::string& bytes, long timeoutMs = 0);
+                      std::string& bytes, long timeoutMs = 0, HttpScheme scheme = HttpScheme::Http);

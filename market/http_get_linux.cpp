@@ -64,9 +64,9 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
         return HttpOutcome::NoSession;
     CURL* h = easy.get();
 
-    const std::string url = "http://" + request.host + request.target;
+    const std::string url = (request.secure ? "https://" : "http://") + request.host + request.target;
     bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-              curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+              curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.secure ? "https" : "http") == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L) == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_USERAGENT, kHttpUserAgent) == CURLE_OK &&
               curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&

@@ -114,7 +114,7 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
 
     // Every answer comes from the server, never from the cache, and no cookie is kept or sent.
     const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
-                        INTERNET_FLAG_NO_COOKIES;
+                        INTERNET_FLAG_NO_COOKIES | (request.secure ? INTERNET_FLAG_SECURE : 0);
     const std::wstring target = WideFromUtf8(request.target);
     const std::wstring referer = WideFromUtf8(request.referer);
     InternetHandle req(::HttpOpenRequestW(connection, L"GET", target.c_str(), nullptr,

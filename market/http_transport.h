@@ -18,9 +18,10 @@ constexpr size_t kHttpMaxBodyBytes = 64u * 1024 * 1024;
 struct HttpRequest {
     std::string host;     // as the caller gave it: "name", "name:port", "[v6]" or "[v6]:port"
     std::string hostName; // the name alone (an IPv6 address without its brackets)
-    int port = 80;
-    std::string target;  // the request target: starts with '/', nothing that could split the line
-    std::string referer; // empty: none
+    int port = 80;        // 443 for HTTPS when the host names none
+    bool secure = false;  // HTTPS
+    std::string target;   // the request target: starts with '/', nothing that could split the line
+    std::string referer;  // empty: none
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000; // the whole request, answer included
     HttpNetworkOptions network;

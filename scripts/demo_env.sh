@@ -5,7 +5,7 @@
 #       starts BUILD_DIR/tools/marketsim/tickora-marketsim on a free port, waits (at most 10 s)
 #       until it listens, sets MARKETSIM_PID and MARKETSIM_PORT and exports
 #       TICKORA_SINA_HOST, TICKORA_NETEASE_HOST, TICKORA_TENCENT_HOST, TICKORA_SUGGEST_HOST,
-#       TICKORA_MAKER_HOST.
+#       TICKORA_MAKER_HOST, TICKORA_MINUTE_HOST.
 #   stop_marketsim
 #       ends it with SIGTERM and waits; fails when it does not stop within 10 s.
 MARKETSIM_PID=""
@@ -44,6 +44,7 @@ start_marketsim() {
     export TICKORA_TENCENT_HOST="127.0.0.1:$MARKETSIM_PORT"
     export TICKORA_SUGGEST_HOST="127.0.0.1:$MARKETSIM_PORT"
     export TICKORA_MAKER_HOST="127.0.0.1:$MARKETSIM_PORT"
+    export TICKORA_MINUTE_HOST="127.0.0.1:$MARKETSIM_PORT"
 }
 
 stop_marketsim() {

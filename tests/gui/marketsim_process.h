@@ -21,9 +21,9 @@
 // Under Wine the Linux build's simulator (its path in TICKORA_MARKETSIM) is started through a
 // shell.
 class MarketSim {
-    static constexpr const char* kHosts[] = {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST",
+    static constexpr const char* kHosts[] = {"TICKORA_SINA_HOST",    "TICKORA_NETEASE_HOST",
                                              "TICKORA_TENCENT_HOST", "TICKORA_SUGGEST_HOST",
-                                             "TICKORA_MAKER_HOST"};
+                                             "TICKORA_MAKER_HOST",   "TICKORA_MINUTE_HOST"};
 
 public:
     explicit MarketSim(const std::string& folder) : folder_(folder), log_(folder + "/marketsim.log") {
@@ -62,6 +62,13 @@ public:
         direct.directCall = true;
         wxString body;
         HttpGet(Host(), "/_control/date?value=" + date, direct, body);
+    }
+    // Ends the minute line at "HHMM" whatever the clock says; "" follows the clock again.
+    void SetMinuteTime(const std::string& hhmm) {
+        HttpNetworkOptions direct;
+        direct.directCall = true;
+        wxString body;
+        HttpGet(Host(), "/_control/minutetime?value=" + hhmm, direct, body);
     }
     // How many quote requests the simulator has seen.
     int QuoteRequests() const { return Requests("GET /rn=") + Requests("GET /?") + Requests("GET /q="); }

@@ -21,7 +21,7 @@ const NamedMode kModes[] = {
 };
 
 constexpr std::string_view kAllPrefix = "all-";
-const char* const kSources[] = {"sina", "netease", "tencent"};
+const char* const kSources[] = {"sina", "netease", "tencent", "minute"};
 
 } // namespace
 

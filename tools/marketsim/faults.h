@@ -29,7 +29,8 @@ enum class FaultMode {
 };
 
 // The mode, and whether it also hits the suggestion and version services ("all-" prefix), or
-// only one quote service ("sina:", "netease:" or "tencent:" prefix).
+// only one quote service ("sina:", "netease:" or "tencent:" prefix), or only the minute line
+// ("minute:" prefix; no other setting reaches it).
 struct FaultSetting {
     FaultMode mode = FaultMode::None;
     bool allServices = false;

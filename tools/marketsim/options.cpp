@@ -36,14 +36,16 @@ const char* Usage() {
            "  --version-answer TEXT answer of the version service (default 1.0.1.4;1.0.1.4)\n"
            "  --fault MODE          none html 404 401 407 hang trickle cut reset reorder omit\n"
            "                        badbytes huge hold; \"all-\" in front hits every service,\n"
-           "                        \"sina:\", \"netease:\" or \"tencent:\" only that quote service;\n"
+           "                        \"sina:\", \"netease:\" or \"tencent:\" only that quote service,\n"
+           "                        \"minute:\" only the minute line (no other mode reaches it);\n"
            "                        hold answers once the mode is switched, as the new mode says\n"
            "  --seed N              seed of the price walks\n"
            "  --extra-shares N      N more made-up shares, sh603000 upwards (at most 1000)\n"
            "  --date YYYY-MM-DD     every quote carries this trading date and prices stand still,\n"
            "                        as a closed market answers (a past date: a closed day)\n"
            "At run time: GET /_control/fault?mode=NAME, GET /_control/version?text=TEXT,\n"
-           "             GET /_control/date?value=YYYY-MM-DD (empty: today's date, moving prices)\n";
+           "             GET /_control/date?value=YYYY-MM-DD (empty: today's date, moving prices),\n"
+           "             GET /_control/minutetime?value=HHMM (the minute line's last minute; empty: now)\n";
 }
 
 std::string ParseOptions(int argc, char** argv, Options& options) {

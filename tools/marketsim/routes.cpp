@@ -2,6 +2,7 @@
 
 #include "connection_control.h"
 #include "gbk_encode.h"
+#include "minute_line.h"
 #include "options.h"
 
 #include <algorithm>
@@ -143,6 +144,19 @@ void Simulator::HandleControl(const httplib::Request& request, httplib::Response
             tradeDate_ = date;
         }
         SendText(response, 200, "date=" + date + "\n");
+    } else if (request.path == "/_control/minutetime" && request.has_param("value")) {
+        // "HHMM": the minute line ends there whatever the clock says; "" follows the clock again.
+        const std::string value = request.get_param_value("value");
+        int until = -1;
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (value.size() == 4 && std::all_of(value.begin(), value.end(), digit)) {
+            until = std::stoi(value.substr(0, 2)) * 60 + std::stoi(value.substr(2));
+        } else if (!value.empty()) {
+            SendText(response, 400, "minute time is HHMM\n");
+            return;
+        }
+        minuteUntil_ = until;
+        SendText(response, 200, "minutetime=" + value + "\n");
     } else {
         SendText(response, 404, "unknown control\n");
     }
@@ -174,6 +188,12 @@ Simulator::Answer Simulator::Build(const httplib::Request& request) {
             table_.Step();
         }
         answer.statements = TencentStatements(SplitCodes(match[1].str(), ','), table_, now);
+    } else if (request.path == "/appstock/app/minute/query") {
+        // The day up to now (a closed market's whole day), never moving the prices itself.
+        answer.service = Service::MinuteLine;
+        const std::string code = request.get_param_value("code");
+        const int until = minuteUntil_ >= 0 ? minuteUntil_.load() : moving ? BeijingMinute(now) : 15 * 60;
+        answer.body = MinuteLineAnswer(code, table_.Find(code), now, until);
     } else if (std::regex_match(target, match, kSuggestPath)) {
         answer.service = Service::Suggest;
         answer.body = SuggestAnswer(table_.Search(PercentDecode(match[1].str()), 10));
@@ -192,10 +212,16 @@ void Simulator::Send(const httplib::Request& request, httplib::Response& respons
     const char* source = answer.service == Service::SinaQuote      ? "sina"
                          : answer.service == Service::NeteaseQuote ? "netease"
                          : answer.service == Service::TencentQuote ? "tencent"
+                         : answer.service == Service::MinuteLine   ? "minute"
                                                                    : "";
-    const bool quote = *source != '\0';
+    const bool minute = answer.service == Service::MinuteLine;
+    const bool quote = *source != '\0' && !minute;
     FaultSetting fault = fault_.Get(source);
-    if (fault.mode == FaultMode::Hold && (quote || fault.allServices)) {
+    // The minute line only takes a fault set for it by name.
+    if (minute && fault.source != "minute") {
+        fault = FaultSetting();
+    }
+    if (fault.mode == FaultMode::Hold && (quote || minute || fault.allServices)) {
         // Held until the mode is switched; the answer is then what the new mode makes of it. A
         // client that gives up first gets a reset, as with a hang.
         int fd = FindConnectionSocket(request.local_port, request.remote_addr, request.remote_port);
@@ -205,7 +231,7 @@ void Simulator::Send(const httplib::Request& request, httplib::Response& respons
         }
         fault = fault_.Get(source);
     }
-    FaultMode mode = (quote || fault.allServices) ? fault.mode : FaultMode::None;
+    FaultMode mode = (quote || minute || fault.allServices) ? fault.mode : FaultMode::None;
     if (!quote && IsStatementFault(mode)) {
         mode = FaultMode::None;
     }

@@ -31,7 +31,7 @@ public:
     void RequestStop() { stopping_ = true; }
 
 private:
-    enum class Service { SinaQuote, NeteaseQuote, TencentQuote, Suggest, Version, Page };
+    enum class Service { SinaQuote, NeteaseQuote, TencentQuote, Suggest, Version, Page, MinuteLine };
 
     struct Answer {
         Service service = Service::Page;
@@ -57,6 +57,8 @@ private:
     std::string versionAnswer_;
     mutable std::mutex dateMutex_;
     std::string tradeDate_;
+    // The minute line's last minute (minutes since midnight, Beijing): -1 follows the clock.
+    std::atomic<int> minuteUntil_{-1};
     std::atomic<bool> stopping_{false};
 };
 
