@@ -1,0 +1,175 @@
+// The intraday chart's axis, scale, lines and read-out.
+#include "ui/logic/minute_chart.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MinuteChart, TimeAxisClosesTheLunchBreak) {
+    const double left = 40, width = 480;
+    const struct {
+        int hour, minute;
+        int slot;
+        double x;
+    } cases[] = {
+        {9, 30, 0, left},           // the open: left edge
+        {10, 30, 60, left + 120},   // an hour in: a quarter of the day
+        {11, 30, 120, left + 240},  // the morning's close ...
+        {13, 0, 120, left + 240},   // ... and the afternoon's open on the same x
+        {13, 1, 121, left + 242},   // the first afternoon minute right after it
+        {15, 0, 240, left + width}, // the close: right edge
+        {9, 29, -1, 0},
+        {12, 0, -1, 0},
+        {15, 1, -1, 0},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.hour << ":" << t.minute);
+        const int slot = MinuteSlot(MinuteOfDay(t.hour, t.minute));
+        EXPECT_EQ(slot, t.slot);
+        if (slot >= 0) {
+            EXPECT_DOUBLE_EQ(SlotX(slot, left, width), t.x);
+            EXPECT_EQ(SlotAtX(t.x, left, width), slot);
+        }
+    }
+    EXPECT_EQ(SlotMinute(120), MinuteOfDay(11, 30));
+    EXPECT_EQ(SlotMinute(121), MinuteOfDay(13, 1));
+    EXPECT_EQ(SlotMinute(240), MinuteOfDay(15, 0));
+    // Outside the plot the cross-hair stays on the nearest end.
+    EXPECT_EQ(SlotAtX(left - 30, left, width), 0);
+    EXPECT_EQ(SlotAtX(left + width + 30, left, width), 240);
+}
+
+TEST(MinuteChart, AverageAndMinuteVolumesFromRunningSums) {
+    const std::vector<MinutePoint> rows = {
+        {MinuteOfDay(9, 30), 10.00, 100, 100000}, // 100 lots at 10.00
+        {MinuteOfDay(9, 31), 10.20, 300, 306000}, // 200 more at 10.30 on average
+        {MinuteOfDay(9, 32), 10.10, 300, 306000}, // nothing traded
+        {MinuteOfDay(9, 33), 10.10, 250, 306000}, // a sum that went back: no negative bar
+        {MinuteOfDay(12, 0), 10.10, 900, 900000}, // not on the axis: left out
+        {MinuteOfDay(13, 1), 10.40, 400, 410000},
+    };
+    const std::vector<ChartPoint> p = ChartPoints(rows);
+    ASSERT_EQ(p.size(), 5u);
+    const double average[] = {10.00, 10.20, 10.20, 306000.0 / 25000, 410000.0 / 40000};
+    const double volume[] = {100, 200, 0, 0, 100};
+    const int slot[] = {0, 1, 2, 3, 121};
+    for (size_t i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(p[i].average, average[i]);
+        EXPECT_DOUBLE_EQ(p[i].volume, volume[i]);
+        EXPECT_EQ(p[i].slot, slot[i]);
+    }
+    EXPECT_DOUBLE_EQ(LargestVolume(p), 200);
+    // Nothing traded yet: the average is the price.
+    EXPECT_DOUBLE_EQ(ChartPoints({{MinuteOfDay(9, 30), 7.5, 0, 0}})[0].average, 7.5);
+}
+
+TEST(MinuteChart, ScaleIsSymmetricAroundThePreviousClose) {
+    const struct {
+        const char* name;
+        std::vector<ChartPoint> points;
+        double prevClose;
+        double span;
+    } cases[] = {
+        {"a rise", {{0, 10.50, 10.20, 1}}, 10.00, 0.50 * 1.05},
+        {"a fall below an average above", {{0, 9.80, 10.30, 1}}, 10.00, 0.30 * 1.05},
+        {"a quiet day keeps 1%", {{0, 10.01, 10.00, 1}}, 10.00, 0.10},
+        {"no previous close: the first price", {{0, 8.00, 8.00, 1}}, 0, 0.08},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const PriceScale s = ScaleFor(t.points, t.prevClose);
+        EXPECT_NEAR(s.span, t.span, 1e-9);
+        // The previous close in the middle, the ends at the span.
+        EXPECT_DOUBLE_EQ(s.Y(s.prevClose, 10, 200), 110);
+        EXPECT_NEAR(s.Y(s.prevClose + s.span, 10, 200), 10, 1e-9);
+        EXPECT_NEAR(s.Y(s.prevClose - s.span, 10, 200), 210, 1e-9);
+    }
+}
+
+TEST(MinuteChart, RefreshPriceExtendsTheNewestPoint) {
+    const std::vector<MinutePoint> day = {{MinuteOfDay(10, 0), 10.0, 100, 100000},
+                                          {MinuteOfDay(10, 1), 10.1, 150, 150500}};
+    const struct {
+        const char* name;
+        double price;
+        int minute;
+        bool changed;
+        size_t rows;
+        int lastMinute;
+        double lastPrice;
+    } cases[] = {
+        {"same minute: the last price moves", 10.3, MinuteOfDay(10, 1), true, 2, MinuteOfDay(10, 1), 10.3},
+        {"a later minute: one more point", 10.3, MinuteOfDay(10, 5), true, 3, MinuteOfDay(10, 5), 10.3},
+        {"the same price: nothing", 10.1, MinuteOfDay(10, 1), false, 2, MinuteOfDay(10, 1), 10.1},
+        {"an earlier minute: the last price", 10.2, MinuteOfDay(9, 50), true, 2, MinuteOfDay(10, 1), 10.2},
+        {"lunch: nothing", 10.3, MinuteOfDay(12, 10), false, 2, MinuteOfDay(10, 1), 10.1},
+        {"no price: nothing", 0, MinuteOfDay(10, 5), false, 2, MinuteOfDay(10, 1), 10.1},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        std::vector<MinutePoint> rows = day;
+        EXPECT_EQ(ExtendWithPrice(rows, t.price, t.minute), t.changed);
+        ASSERT_EQ(rows.size(), t.rows);
+        EXPECT_EQ(rows.back().minute, t.lastMinute);
+        EXPECT_DOUBLE_EQ(rows.back().price, t.lastPrice);
+        EXPECT_DOUBLE_EQ(rows.back().cumulativeVolume, 150); // carried over, no made-up trades
+    }
+    std::vector<MinutePoint> none;
+    EXPECT_FALSE(ExtendWithPrice(none, 10.0, MinuteOfDay(10, 0)));
+}
+
+TEST(MinuteChart, HoverReadsTimePriceChangeAndVolume) {
+    const struct {
+        ChartPoint point;
+        double prevClose;
+        const char* text;
+    } cases[] = {
+        {{75, 10.125, 10.1, 1234}, 10.00, "10:45  10.125  +1.25%  量 1234"},
+        {{120, 9.95, 10.0, 0}, 10.00, "11:30  9.95  -0.50%  量 0"},
+        {{121, 10.00, 10.0, 7}, 10.00, "13:01  10.00  0.00%  量 7"},
+        {{240, 3.5, 3.5, 99}, 0, "15:00  3.50  0.00%  量 99"},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(HoverText(t.point, t.prevClose).utf8_string(), t.text);
+}
+
+TEST(MinuteChart, CrossHairReadsTheLastPointAtOrBeforeTheSlot) {
+    const std::vector<ChartPoint> points = {{0, 10, 10, 1}, {1, 10, 10, 1}, {5, 10, 10, 1}, {121, 10, 10, 1}};
+    const struct {
+        int slot;
+        int index;
+    } cases[] = {{0, 0}, {1, 1}, {3, 1}, {5, 2}, {120, 2}, {121, 3}, {240, 3}, {-4, 0}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.slot);
+        EXPECT_EQ(PointAtSlot(points, t.slot), t.index);
+    }
+    EXPECT_EQ(PointAtSlot({}, 10), -1);
+    EXPECT_EQ(PointAtSlot({{7, 10, 10, 1}}, 2), 0); // before the first point: the first
+}
+
+TEST(MinuteChart, LayoutKeepsThePartsApartAndInside) {
+    const struct {
+        double width, height, label, text;
+    } cases[] = {{280, 400, 40, 12}, {560, 800, 80, 24}, {100, 80, 40, 12}, {10, 10, 40, 12}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.width << "x" << t.height);
+        const ChartLayout l = LayoutChart(t.width, t.height, t.label, t.text);
+        EXPECT_GE(l.price.width, 0);
+        EXPECT_GE(l.price.height, 0);
+        EXPECT_GE(l.volume.height, 0);
+        EXPECT_DOUBLE_EQ(l.price.left, l.volume.left);
+        EXPECT_DOUBLE_EQ(l.price.width, l.volume.width);
+        if (t.width > 2 * t.label + 8) {
+            EXPECT_GE(l.price.left, t.label);                       // the price labels fit on the left
+            EXPECT_LE(l.price.Right(), t.width - t.label);          // the % labels on the right
+            EXPECT_GE(l.price.top, t.text / 2);                     // the top label fits above
+            EXPECT_LE(l.price.Bottom() + t.text / 2, l.volume.top); // the bottom one above the bars
+            EXPECT_LE(l.volume.Bottom(), l.timeLabelTop);
+            EXPECT_LE(l.timeLabelTop + t.text, t.height); // the time labels inside
+            EXPECT_NEAR(l.volume.height, (l.price.height + l.volume.height) / 4, 1);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "market/minute_parser.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The intraday chart's rules without a window: where a minute lies on the time axis, where a price
+// lies on the price scale, the average-price line and the minutes' volumes from the service's
+// running sums, and what the cross-hair reads out.
+
+// The trading day's fixed axis: 241 slots, 09:30 to 11:30 (slots 0 to 120) and 13:01 to 15:00
+// (121 to 240); the lunch break is closed up, so 11:30 and 13:00 share slot 120.
+constexpr int kMinuteSlots = 241;
+
+// The slot of a minute of the day (minutes since midnight); -1 outside both trading periods.
+int MinuteSlot(int minuteOfDay);
+// The minute of the day a slot stands for (slot 120 reads 11:30).
+int SlotMinute(int slot);
+// The x of a slot: slot 0 at left, slot 240 at left + width.
+double SlotX(int slot, double left, double width);
+// The slot nearest to x, held inside the axis.
+int SlotAtX(double x, double left, double width);
+
+// A price scale symmetric around the previous close, which lies at the vertical middle.
+struct PriceScale {
+    double prevClose = 0;
+    double span = 0; // the largest distance from prevClose shown (above and below)
+
+    // y of a price inside [top, top + height]: prevClose + span at top, prevClose - span at the bottom.
+    double Y(double price, double top, double height) const;
+};
+
+// One minute of the chart.
+struct ChartPoint {
+    int slot = 0;
+    double price = 0;
+    double average = 0; // cumulative amount / (cumulative volume * 100); the price while nothing traded
+    double volume = 0;  // lots traded in this minute
+};
+
+// The chart's points from the service's rows: the average from the running sums, each minute's
+// volume as the difference to the minute before (never below 0), rows outside the axis left out.
+std::vector<ChartPoint> ChartPoints(const std::vector<MinutePoint>& rows);
+
+// The scale for the points: the largest distance of any price or average from the previous
+// close, at least 1% of it (a quiet day is not drawn as a storm), with a little room above and
+// below. A previous close of 0 (unknown) centres on the first price instead.
+PriceScale ScaleFor(const std::vector<ChartPoint>& points, double prevClose);
+
+// The newest point follows a regular refresh between two fetches of the minute line: a price at
+// minuteOfDay updates the last row when it is that minute or earlier, and adds a row (volumes
+// carried over) when the minute is a later one on the axis. A price of 0 or a minute outside the
+// axis changes nothing. Returns whether the rows changed.
+bool ExtendWithPrice(std::vector<MinutePoint>& rows, double price, int minuteOfDay);
+
+// The largest minute volume (0 for none), for the volume bars' scale.
+double LargestVolume(const std::vector<ChartPoint>& points);
+
+// The point the cross-hair reads at a slot: the last point at or before it (the line stands
+// still through a minute without a row), the first point before the first one; -1 when empty.
+int PointAtSlot(const std::vector<ChartPoint>& points, int slot);
+
+// A rectangle of the chart in pixels.
+struct ChartArea {
+    double left = 0, top = 0, width = 0, height = 0;
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+};
+
+// Where the parts of a width x height chart go: the price area above the volume bars, the price
+// labels to the left and the % labels to the right of both (labelWidth each), a line of time
+// labels under the bars (textHeight tall). The volume bars take a quarter of what is left.
+struct ChartLayout {
+    ChartArea price;
+    ChartArea volume;
+    double timeLabelTop = 0;
+};
+ChartLayout LayoutChart(double width, double height, double labelWidth, double textHeight);
+
+// The cross-hair's text for one point: "10:45  10.23  +1.25%  量 1234".
+wxString HoverText(const ChartPoint& point, double prevClose);
+
+// The % scale's text for a price: "+1.25%", "-0.50%", "0.00%".
+wxString ChangeText(double price, double prevClose);
