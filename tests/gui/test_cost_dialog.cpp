@@ -195,3 +195,53 @@ TEST_F(CostDialog, WithoutAQuoteClosesAtOnce) {
     EXPECT_EQ(CostEvents(), 0);
     EXPECT_EQ(home_.Read("Tickora.ini"), before);
 }
+
+// "设置成本" stores the cost, the shares held and today's buy date; "删除成本" removes all three.
+TEST_F(CostDialog, StoresAndDeletesTheHolding) {
+    const wxString today = wxDateTime::Today().Format("%Y%m%d");
+    Open("[Stock]\nCode=sh600000\n");
+    EXPECT_FALSE(FormCostTestAccess::SharesText(*dialog_)->allowDecimal);
+    EXPECT_EQ(FormCostTestAccess::SharesText(*dialog_)->GetValue(), "");
+    EXPECT_FALSE(FormCostTestAccess::BoughtTodayCheck(*dialog_)->GetValue());
+    FormCostTestAccess::CostText(*dialog_)->ChangeValue("9.5");
+    FormCostTestAccess::SharesText(*dialog_)->ChangeValue("1200");
+    FormCostTestAccess::BoughtTodayCheck(*dialog_)->SetValue(true);
+    Click(FormCostTestAccess::SetCostButton(*dialog_));
+    EXPECT_EQ(dialog_->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(CostEvents(), 1);
+    dialog_->Destroy();
+    dialog_ = nullptr;
+    std::string ini = home_.Read("Tickora.ini");
+    EXPECT_NE(ini.find("Cost=sh600000,9.5;"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Shares=sh600000,1200;"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("BoughtOn=sh600000," + today.ToStdString() + ";"), std::string::npos) << ini;
+
+    // Opened again, the dialog shows what was stored; delete takes it all away.
+    costEvents_ = 0;
+    dialog_ = new FormCost(parent_, "sh600000");
+    dialog_->InitDialog();
+    EXPECT_EQ(FormCostTestAccess::SharesText(*dialog_)->GetValue(), "1200");
+    EXPECT_TRUE(FormCostTestAccess::BoughtTodayCheck(*dialog_)->GetValue());
+    Click(FormCostTestAccess::DeleteCostButton(*dialog_));
+    EXPECT_EQ(CostEvents(), 1);
+    EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "");
+    EXPECT_EQ(Settings::Instance().GetShares("sh600000"), 0);
+    EXPECT_EQ(Settings::Instance().GetBoughtOn("sh600000"), "");
+    ini = home_.Read("Tickora.ini");
+    EXPECT_NE(ini.find("Shares=\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("BoughtOn=\n"), std::string::npos) << ini;
+}
+
+// Shares alone enable "删除成本"; setting with the box cleared keeps the shares and drops the date.
+TEST_F(CostDialog, SharesWithoutCostAndTheBoxCleared) {
+    const std::string today = wxDateTime::Today().Format("%Y%m%d").ToStdString();
+    Open("[Stock]\nCode=sh600000\nShares=sh600000,300;\nBoughtOn=sh600000," + today + ";\n");
+    EXPECT_TRUE(FormCostTestAccess::DeleteCostButton(*dialog_)->IsEnabled());
+    EXPECT_TRUE(FormCostTestAccess::BoughtTodayCheck(*dialog_)->GetValue());
+    FormCostTestAccess::BoughtTodayCheck(*dialog_)->SetValue(false);
+    Click(FormCostTestAccess::SetCostButton(*dialog_));
+    EXPECT_EQ(CostEvents(), 1);
+    EXPECT_EQ(Settings::Instance().GetShares("sh600000"), 300);
+    EXPECT_EQ(Settings::Instance().GetBoughtOn("sh600000"), "");
+    EXPECT_EQ(Settings::Instance().GetCost("sh600000"), "");
+}

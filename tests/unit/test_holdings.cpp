@@ -1,3 +1,5 @@
+#include "store/settings.h"
+#include "test_support.h"
 #include "ui/logic/holdings.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +106,51 @@ TEST(Holdings, TotalsSumTheHoldingsThatHaveTheFigure) {
     EXPECT_FALSE(none.anyShares);
     EXPECT_FALSE(none.profit);
     EXPECT_FALSE(none.profitPercent);
+}
+
+TEST(Holdings, ShareCountField) {
+    const std::pair<const char*, std::optional<long long>> cases[] = {
+        {"", 0},
+        {"1200", 1200},
+        {"007", 7},
+        {"999999999999999", 999999999999999LL},
+        {"1000000000000000", std::nullopt}, // 16 digits
+        {"12.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"-3", std::nullopt},
+        {" 5", std::nullopt},
+    };
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(ParseShareCount(wxString::FromUTF8(text)), count) << text;
+    EXPECT_EQ(DayText(wxDateTime(16, wxDateTime::Dec, 2026)), "20261216");
+}
+
+// The holdings of the list come from the settings; only today's buy date counts as bought today.
+TEST(Holdings, HoldingsComeFromTheSettings) {
+    TempHome home;
+    home.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001,sh600001\nCost=sh600000,10;sz000001,12;\n"
+                              "Shares=sh600000,1000;sz000001,200;\n"
+                              "BoughtOn=sh600000,20261216;sz000001,20261215;\n");
+    Settings s(home.File("Tickora.ini"));
+    const wxDateTime today(16, wxDateTime::Dec, 2026);
+    const std::vector<StockQuote> quotes = {Quote(11, 10.5), Quote(9, 10), Quote(5, 5)};
+    std::vector<StockQuote> coded = quotes;
+    coded[1].code = "sz000001";
+    coded[2].code = "sh600001";
+    const std::vector<Holding> holdings = HoldingsOf(s, coded, today);
+    ASSERT_EQ(holdings.size(), 3u);
+    EXPECT_EQ(holdings[0].shares, 1000);
+    EXPECT_EQ(holdings[0].cost, "10");
+    EXPECT_TRUE(holdings[0].boughtToday);
+    EXPECT_EQ(holdings[1].shares, 200);
+    EXPECT_FALSE(holdings[1].boughtToday); // bought yesterday
+    EXPECT_EQ(holdings[2].shares, 0);
+    EXPECT_EQ(holdings[2].cost, "");
+
+    // Bought today: +1000 from the cost; the other: -200 from the previous close.
+    const HoldingTotals t = SumHoldings(coded, holdings);
+    EXPECT_EQ(Text(t.todayProfit), "800.00");
+    EXPECT_EQ(Text(t.profit), "400.00"); // +1000 - 600
+    // A quote past the holdings holds nothing.
+    EXPECT_FALSE(SumHoldings(coded, {}).anyShares);
 }

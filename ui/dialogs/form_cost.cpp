@@ -6,9 +6,11 @@
 #include "ui/common/app_events.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
+#include "ui/logic/holdings.h"
 #include "ui/logic/quote_lookup.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 
 namespace {
@@ -33,19 +35,34 @@ void FormCost::OnInitDialog(wxInitDialogEvent&) {
         return;
     }
     m_stockInfo->Fill(*quote);
-    const wxString cost = Settings::Instance().GetCost(code_);
+    Settings& settings = Settings::Instance();
+    const wxString cost = settings.GetCost(code_);
     m_costText->ChangeValue(cost);
-    m_deleteCostButton->Enable(!cost.empty());
+    const long long shares = settings.GetShares(code_);
+    m_sharesText->ChangeValue(shares > 0 ? SharesText(shares) : wxString());
+    m_boughtTodayCheck->SetValue(settings.GetBoughtOn(code_) == DayText(wxDateTime::Today()));
+    m_deleteCostButton->Enable(!cost.empty() || shares > 0);
     m_costText->SetFocus();
 }
 
 void FormCost::OnSetCostClick(wxCommandEvent&) {
+    Settings& settings = Settings::Instance();
     const wxString cost = m_costText->GetValue();
     // Only a plain number is stored: a separator of the record would add costs nobody set.
-    if (cost.Contains("E") || cost.Contains("e") || !Settings::Instance().SetCost(code_, cost)) {
+    if (cost.Contains("E") || cost.Contains("e") || (!cost.empty() && !IsCostText(cost))) {
         wxMessageBox(T("成本不正确"), "Tickora", wxOK | wxICON_ERROR, this);
         return;
     }
+    // Whole shares only (the field takes digits alone); an empty field holds none.
+    const auto shares = ParseShareCount(m_sharesText->GetValue());
+    if (!shares) {
+        wxMessageBox(T("股数不正确"), "Tickora", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    settings.SetCost(code_, cost);
+    // A buy date means something only beside shares.
+    const bool boughtToday = *shares > 0 && m_boughtTodayCheck->GetValue();
+    settings.SetHolding(code_, *shares, boughtToday ? DayText(wxDateTime::Today()) : wxString());
     PostCostChanged();
     Finish(wxID_OK);
 }
@@ -64,6 +81,7 @@ void FormCost::OnDeleteCostClick(wxCommandEvent&) {
         }
     }
     settings.SetCost(code_, wxString());
+    settings.SetHolding(code_, 0, wxString());
     PostCostChanged();
     Finish(wxID_OK);
 }

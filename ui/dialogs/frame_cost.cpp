@@ -6,6 +6,7 @@
 #include "ui/logic/ui_texts.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -21,10 +22,20 @@ FrameCost::FrameCost(wxWindow* parent, wxWindowID id, const wxString& title, con
     auto* costPanel = new wxPanel(this, wxID_ANY);
     auto* costGroup = new wxStaticBoxSizer(wxHORIZONTAL, costPanel, T("成本"));
     wxStaticBox* box = costGroup->GetStaticBox();
-    costGroup->Add(new wxStaticText(box, wxID_ANY, T("设置买入成本: ")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                   kPadding);
+    // Cost over shares held, the bought-today box beside the shares.
+    auto* grid = new wxFlexGridSizer(2, 3, 0, 0);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("设置买入成本: ")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              kPadding);
     m_costText = new NumberTextCtrl(box, wxSize(100, -1));
-    costGroup->Add(m_costText, 0, wxALL, kPadding);
+    grid->Add(m_costText, 0, wxALL, kPadding);
+    grid->AddSpacer(0);
+    grid->Add(new wxStaticText(box, wxID_ANY, T("持有股数: ")), 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
+    m_sharesText = new NumberTextCtrl(box, wxSize(100, -1));
+    m_sharesText->allowDecimal = false;
+    grid->Add(m_sharesText, 0, wxALL, kPadding);
+    m_boughtTodayCheck = new wxCheckBox(box, wxID_ANY, T("今日买入"));
+    grid->Add(m_boughtTodayCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, kPadding);
+    costGroup->Add(grid, 0);
     auto* costSizer = new wxBoxSizer(wxVERTICAL);
     costSizer->Add(costGroup, 1, wxEXPAND);
     costPanel->SetSizer(costSizer);

@@ -6,8 +6,10 @@
 class NumberTextCtrl;
 class StockInfoGroup;
 class wxButton;
+class wxCheckBox;
 
-// Layout of the cost dialog: the stock's quote summary, the cost field and the three buttons.
+// Layout of the cost dialog: the stock's quote summary, the cost, shares and bought-today fields
+// and the three buttons.
 // One virtual handler per event, each letting it go on.
 class FrameCost : public FrameDialog {
 public:
@@ -23,6 +25,8 @@ protected:
 
     StockInfoGroup* m_stockInfo = nullptr;
     NumberTextCtrl* m_costText = nullptr;
+    NumberTextCtrl* m_sharesText = nullptr;
+    wxCheckBox* m_boughtTodayCheck = nullptr;
     wxButton* m_deleteCostButton = nullptr;
     wxButton* m_setCostButton = nullptr;
     wxButton* m_closeButton = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/logic/holdings.h"
 
 #include "base/quote_format.h"
+#include "store/settings.h"
 
 #include <cmath>
 #include <string>
@@ -52,6 +53,14 @@ HoldingTotals SumHoldings(const std::vector<HoldingFigures>& figures) {
     return t;
 }
 
+HoldingTotals SumHoldings(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings) {
+    std::vector<HoldingFigures> figures;
+    figures.reserve(quotes.size());
+    for (size_t i = 0; i < quotes.size() && i < holdings.size(); ++i)
+        figures.push_back(ComputeHolding(quotes[i], holdings[i]));
+    return SumHoldings(figures);
+}
+
 wxString FormatMoney(double value) {
     // Rounded first, so that -0.004 reads 0.00 and 999.995 carries into the thousands.
     const double cents = std::round(value * 100);
@@ -79,7 +88,7 @@ HoldingCells MakeHoldingCells(const HoldingFigures& f) {
     HoldingCells cells;
     if (f.shares <= 0)
         return cells;
-    cells.text[SharesColumn] = wxString::FromAscii(std::to_string(f.shares).c_str());
+    cells.text[SharesColumn] = SharesText(f.shares);
     if (f.marketValue)
         cells.text[MarketValueColumn] = FormatMoney(*f.marketValue);
     if (f.todayProfit)
@@ -101,4 +110,44 @@ TotalsTexts MakeTotalsTexts(const HoldingTotals& t) {
     texts.profit = wxString::FromUTF8("持有盈亏 ") + (t.profit ? FormatMoney(*t.profit) : "--");
     texts.profitPercent = t.profitPercent ? FormatPercent(*t.profitPercent) : wxString("--");
     return texts;
+}
+
+wxString DayText(const wxDateTime& day) {
+    return day.Format("%Y%m%d");
+}
+
+wxString SharesText(long long shares) {
+    return wxString::FromAscii(std::to_string(shares).c_str());
+}
+
+std::optional<long long> ParseShareCount(const wxString& text) {
+    if (text.empty())
+        return 0;
+    if (text.length() > 15)
+        return std::nullopt;
+    long long count = 0;
+    for (const wxUniChar c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        count = count * 10 + (c - '0');
+    }
+    return count;
+}
+
+Holding HoldingOf(const Settings& settings, const StockCode& code, const wxDateTime& today) {
+    Holding h;
+    h.shares = settings.GetShares(code);
+    h.cost = settings.GetCost(code);
+    const wxString boughtOn = settings.GetBoughtOn(code);
+    h.boughtToday = !boughtOn.empty() && boughtOn == DayText(today);
+    return h;
+}
+
+std::vector<Holding> HoldingsOf(const Settings& settings, const std::vector<StockQuote>& quotes,
+                                const wxDateTime& today) {
+    std::vector<Holding> holdings;
+    holdings.reserve(quotes.size());
+    for (const StockQuote& q : quotes)
+        holdings.push_back(HoldingOf(settings, q.code, today));
+    return holdings;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "market/stock_quote.h"
+#include "store/stock_records.h"
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <optional>
 #include <vector>
+
+class Settings;
 
 // What the user holds of one stock: the shares (0 for none), the cost text as typed (empty for
 // none) and whether the shares were bought today.
@@ -43,6 +47,8 @@ struct HoldingTotals {
 };
 
 HoldingTotals SumHoldings(const std::vector<HoldingFigures>& figures);
+// The same over quotes and the holdings beside them (a quote past the holdings holds nothing).
+HoldingTotals SumHoldings(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings);
 
 // Money as the list shows numbers: C-locale digits, two decimals, a comma between thousands
 // (-1,234,567.89).
@@ -68,3 +74,16 @@ struct TotalsTexts {
     wxString todayProfit, profit, profitPercent;
 };
 TotalsTexts MakeTotalsTexts(const HoldingTotals& totals);
+
+// A day as the buy date is stored: YYYYMMDD.
+wxString DayText(const wxDateTime& day);
+// Shares as the list and the cost dialog show them: C-locale digits, no separators.
+wxString SharesText(long long shares);
+// The shares field's text: empty is 0; whole digits (at most 15) their value; anything else none.
+std::optional<long long> ParseShareCount(const wxString& text);
+
+// What the settings hold for a stock: its shares, its cost text and whether its buy date is today.
+Holding HoldingOf(const Settings& settings, const StockCode& code, const wxDateTime& today);
+// The holdings of the quotes' stocks, in the quotes' order.
+std::vector<Holding> HoldingsOf(const Settings& settings, const std::vector<StockQuote>& quotes,
+                                const wxDateTime& today);
