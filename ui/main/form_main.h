@@ -46,6 +46,10 @@ public:
     // The cost and alert dialogs for the selected stock.
     void SetCostCommand();
     void SetAlertsCommand();
+    // The options menu's "导入自选股..." and "导出自选股...": a file chosen in the native dialog, a
+    // summary to confirm before an import changes anything, a forced refresh after it.
+    void ImportStocksCommand();
+    void ExportStocksCommand();
     // Tests a quote against its stock's alerts; a condition that holds is removed and told in a popup.
     void EvaluateAlerts(const StockQuote& quote);
     void RaiseAlarm(const StockQuote& quote, const AlertCondition& condition, const wxString& text);

@@ -37,6 +37,8 @@ enum MenuId {
     kRefresh,
     kNews,
     kNewIssues,
+    kImportStocks,
+    kExportStocks,
     kAbout,
     kExit,
 };
@@ -88,6 +90,8 @@ void FormMain::BuildMenus() {
     AddItem(o, kRefresh, "刷新", "MENU_REFRESH");
     AddItem(o, kNews, "股市快讯");
     AddItem(o, kNewIssues, "新股在线");
+    AddItem(o, kImportStocks, "导入自选股...");
+    AddItem(o, kExportStocks, "导出自选股...");
     AddItem(o, kAbout, "关于...");
     o->AppendSeparator();
     AddItem(o, kExit, "退出", "MENU_EXIT");
@@ -202,6 +206,12 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
         break;
     case kNewIssues:
         OpenUrl(MakerPageUrl("/ipo"));
+        break;
+    case kImportStocks:
+        ImportStocksCommand();
+        break;
+    case kExportStocks:
+        ExportStocksCommand();
         break;
     case kAbout: {
         FormAbout about(this);

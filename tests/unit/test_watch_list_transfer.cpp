@@ -1,0 +1,47 @@
+// The texts and choices of the import and export commands.
+#include "ui/logic/watch_list_transfer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Utf8(const wxString& text) {
+    return text.utf8_string();
+}
+
+} // namespace
+
+TEST(WatchListTransfer, ExportPathGetsTheChosenTypesExtensionWhenItHasNone) {
+    EXPECT_EQ(ExportPathFor("/d/list", 0), "/d/list.txt");
+    EXPECT_EQ(ExportPathFor("/d/list", kExportCsvFilter), "/d/list.csv");
+    EXPECT_EQ(ExportPathFor("/d/list.blk", kExportCsvFilter), "/d/list.blk");
+    EXPECT_EQ(ExportBytes(0, {"sh600000"}, {}, {}, {}), "sh600000\n");
+    EXPECT_EQ(ExportBytes(kExportCsvFilter, {"sh600000"}, {}, {}, {}),
+              "code,name,cost,shares\r\nsh600000,,,\r\n");
+}
+
+TEST(WatchListTransfer, SummaryCountsAndNamesTheFirstLinesNotUnderstood) {
+    WatchListFileContent content;
+    content.isCsv = true;
+    content.badLines = {2, 4, 5, 9, 11, 12, 13};
+    WatchListImportPlan plan;
+    plan.toAdd = {"sh600000", "sz000001", "sh601318"};
+    plan.alreadyListed = 2;
+    plan.newRecords = 1;
+    plan.replacedRecords = 2;
+    EXPECT_EQ(
+        Utf8(ImportSummaryText(content, plan)),
+        "将添加 3 只股票 (2 只已在自选股中, 跳过).\n将设置 3 只股票的成本或持股, 其中 2 条已有记录将被替换.\n"
+        "7 行无法识别: 第 2 行, 第 4 行, 第 5 行, 第 9 行, 第 11 行 等.");
+
+    WatchListImportPlan nothing;
+    nothing.alreadyListed = 1;
+    EXPECT_EQ(Utf8(ImportSummaryText(WatchListFileContent(), nothing)),
+              "将添加 0 只股票 (1 只已在自选股中, 跳过).\n没有需要导入的内容.");
+}
+
+TEST(WatchListTransfer, RefusalsSayWhy) {
+    EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::TooLarge)).find("1 MB"), std::string::npos);
+    EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::TooManyCodes)).find("5000"), std::string::npos);
+    EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::Unreadable)).find("无法读取"), std::string::npos);
+}
