@@ -9,7 +9,8 @@ SECONDS_EACH="${1:-60}"
 shift || true
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-    TARGETS=(fuzz_sina fuzz_netease fuzz_tencent fuzz_suggest fuzz_stock_records fuzz_settings fuzz_minute)
+    TARGETS=(fuzz_sina fuzz_netease fuzz_tencent fuzz_suggest fuzz_stock_records fuzz_settings fuzz_minute
+        fuzz_watch_list_file)
 fi
 BUILD="$ROOT/build-fuzz"
 
