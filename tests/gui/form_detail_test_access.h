@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main/form_detail.h"
+#include "ui/main/minute_chart_panel.h"
 
 #include <wx/hyperlink.h>
 #include <wx/panel.h>
@@ -21,4 +22,8 @@ struct FormDetailTestAccess {
     static wxStaticText* StatusText(const FormDetail& d) { return d.m_statusText; }
     static wxHyperlinkCtrl* CloseLink(const FormDetail& d) { return d.m_closeLink; }
     static wxWindow* Page(const FormDetail& d) { return d.m_page; }
+    static wxNotebook* Notebook(const FormDetail& d) { return d.m_notebook; }
+    static MinuteChartPanel* MinuteChart(const FormDetail& d) { return d.m_minuteChart; }
+    // Seconds between two fetches of the minute line after refreshes (60 in use).
+    static void SetMinuteInterval(FormDetail& d, int seconds) { d.minuteInterval_ = seconds; }
 };

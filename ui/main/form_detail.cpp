@@ -2,12 +2,16 @@
 
 #include "base/quote_format.h"
 #include "base/ui_text.h"
+#include "market/minute_thread.h"
 #include "market/quote_store.h"
+#include "market/trade_date.h"
 #include "store/settings.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/detail_text.h"
+#include "ui/logic/market_settings.h"
 #include "ui/logic/ui_texts.h"
+#include "ui/main/minute_chart_panel.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -45,13 +49,30 @@ FormDetail::FormDetail(wxWindow* parent, long style)
     // Without a border there is no close box: the link takes its place.
     m_closeLink->Show(!(style & wxCAPTION));
     ApplyBackground();
+    Bind(EVT_MINUTE_DONE, &FormDetail::OnMinuteDone, this);
+}
+
+FormDetail::~FormDetail() {
+    // A fetch still out posts nothing to a window that is gone.
+    DetachMinuteOwner(this);
+    Unbind(EVT_MINUTE_DONE, &FormDetail::OnMinuteDone, this);
 }
 
 void FormDetail::ShowStock(const StockCode& code, const wxString& status, const wxColour& statusColour) {
     code_ = code;
     SetTransparent(static_cast<wxByte>(std::clamp(Settings::Instance().GetTransparent(), 0, 255)));
+    const bool opening = !IsShown();
+    if (code_ != minuteCode_) {
+        minuteCode_ = code_;
+        minuteDate_.clear();
+        m_minuteChart->ClearLine(T("正在获取分时数据..."));
+        m_minuteChart->SetNote(wxEmptyString);
+    }
+    // Opening the window or switching the stock always asks for the day's line (first, so that
+    // UpdateDetail finds it out and asks no second time).
+    FetchMinuteLine();
     UpdateDetail();
-    if (!IsShown()) {
+    if (opening) {
         SetStatus(status, statusColour);
         everShown_ = true;
         Show();
@@ -96,6 +117,7 @@ void FormDetail::UpdateDetail() {
     }
     UpdateCostRow();
     m_page->Layout();
+    UpdateMinuteChart();
 }
 
 void FormDetail::UpdateCostRow() {
@@ -149,6 +171,60 @@ void FormDetail::SaveLayout() {
     layout.x = r.x;
     layout.y = r.y;
     Settings::Instance().SaveDetailWindowLayout(layout);
+}
+
+// ---- the intraday chart ----
+
+void FormDetail::FetchMinuteLine() {
+    if (code_.empty())
+        return;
+    lastMinuteFetch_ = std::time(nullptr);
+    if (StartMinuteFetch(this, code_, NetworkOptionsOf(Settings::Instance())))
+        ++minuteFetches_;
+    else
+        m_minuteChart->SetNote(T("分时数据未更新 - 不能创建线程"));
+}
+
+void FormDetail::UpdateMinuteChart() {
+    Settings& s = Settings::Instance();
+    m_minuteChart->SetColours(ColourFromSetting(s.GetUpColor()), ColourFromSetting(s.GetDownColor()),
+                              ColourFromSetting(s.GetEqualColor()), ColourFromSetting(s.GetBackground()));
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    if (!found || code_ != minuteCode_)
+        return;
+    m_minuteChart->SetPrevClose(found->prevClose);
+    // Between fetches the newest point follows the quotes, while they are of the line's own day.
+    const std::time_t now = std::time(nullptr);
+    if (!minuteDate_.empty() && found->tradeDate.IsValid() && found->tradeDate == BeijingDateOf(now)) {
+        wxString date = FormatTradeDate(found->tradeDate);
+        date.Replace("-", "");
+        if (date.ToStdString() == minuteDate_)
+            m_minuteChart->ExtendWithPrice(found->price, BeijingSecondOfDay(now) / 60);
+    }
+    if (IsShown() && minuteFetches_ == 0 && now - lastMinuteFetch_ >= minuteInterval_)
+        FetchMinuteLine();
+}
+
+void FormDetail::OnMinuteDone(wxThreadEvent& event) {
+    minuteFetches_ = std::max(0, minuteFetches_ - 1);
+    const MinuteOutcome outcome = event.GetPayload<MinuteOutcome>();
+    if (outcome.code != code_)
+        return; // an answer for the stock shown before
+    if (!outcome.error.empty()) {
+        // The last line stays; only the chart says that it is not current.
+        m_minuteChart->SetNote(T("分时数据未更新: ") + outcome.error);
+        if (!m_minuteChart->HasLine())
+            m_minuteChart->ClearLine(T("暂无分时数据"));
+        return;
+    }
+    m_minuteChart->SetNote(wxEmptyString);
+    minuteDate_ = outcome.answer.date;
+    if (outcome.answer.status != MinuteStatus::Ok) {
+        m_minuteChart->ClearLine(T("暂无分时数据"));
+        return;
+    }
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    m_minuteChart->SetLine(outcome.answer.points, found ? found->prevClose : 0);
 }
 
 // ---- closing hides ----

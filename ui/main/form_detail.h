@@ -6,12 +6,18 @@
 
 #include <wx/panel.h>
 
+#include <ctime>
+#include <string>
+
+class wxThreadEvent;
+
 // The detail window's logic: one stock of the watch list in full with its order book. Created
 // hidden with the main window, shown by ShowStock, hidden (never destroyed) by its close box and
 // the "关闭" link; the main window destroys it.
 class FormDetail : public FrameDetail {
 public:
     FormDetail(wxWindow* parent, long style);
+    ~FormDetail() override;
 
     // Remembers the stock, fills the window from the stored quotes and shows it; a window already
     // shown switches to the stock where it is. The status line is copied when it is first shown.
@@ -43,6 +49,13 @@ private:
     void OnCloseLinkClick(wxHyperlinkEvent& event) override;
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event) override;
 
+    // The minute line of the stock shown: fetched off the GUI thread when the window opens or
+    // switches stock, then after a refresh at most once every minuteInterval_ seconds.
+    void FetchMinuteLine();
+    void OnMinuteDone(wxThreadEvent& event);
+    // The chart after a refresh: colours, previous close, the newest point, a due fetch.
+    void UpdateMinuteChart();
+
     StockCode code_;
     // The status line as the main window gave it; the shown quote's trading date follows it.
     wxString status_;
@@ -50,4 +63,11 @@ private:
     bool dragging_ = false;
     bool everShown_ = false;
     WindowPlacer placer_{this};
+    // The stock the chart's line belongs to, the trading date of that line ("YYYYMMDD"), when the
+    // last fetch started and how many are out.
+    StockCode minuteCode_;
+    std::string minuteDate_;
+    std::time_t lastMinuteFetch_ = 0;
+    int minuteFetches_ = 0;
+    int minuteInterval_ = 60;
 };

@@ -2,6 +2,7 @@
 
 #include "base/ui_text.h"
 #include "ui/logic/ui_texts.h"
+#include "ui/main/minute_chart_panel.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -97,6 +98,12 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
 
     m_page->SetSizer(pageSizer);
     m_notebook->AddPage(m_page, T("盘口明细"), true);
+    m_chartPage = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* chartSizer = new wxBoxSizer(wxVERTICAL);
+    m_minuteChart = new MinuteChartPanel(m_chartPage);
+    chartSizer->Add(m_minuteChart, 1, wxEXPAND | wxALL, 2);
+    m_chartPage->SetSizer(chartSizer);
+    m_notebook->AddPage(m_chartPage, T("分时"), false);
     outerSizer->Add(m_notebook, 1, wxEXPAND, 0);
     m_outerPanel->SetSizer(outerSizer);
     frameSizer->Add(m_outerPanel, 1, wxEXPAND, 0);

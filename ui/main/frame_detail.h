@@ -5,13 +5,15 @@
 
 #include <vector>
 
+class MinuteChartPanel;
 class wxNotebook;
 class wxPanel;
 class wxStaticText;
 
 // Layout of the detail window: a notebook with the page "盘口明细" holding the overview grid
 // (7 x 3), the five-level order book (ask 5..1, a separator, bid 1..5) and a bottom row with the
-// status text and the "关闭" link. One virtual handler per event, each letting it continue.
+// status text and the "关闭" link; beside it the page "分时" with the intraday chart. One virtual
+// handler per event, each letting it continue.
 class FrameDetail : public wxFrame {
 public:
     FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -42,6 +44,9 @@ protected:
     wxStaticText* m_bidVolume[kLevels] = {};
     wxStaticText* m_statusText = nullptr;
     wxHyperlinkCtrl* m_closeLink = nullptr;
+    // The page "分时": today's minute line of the stock shown.
+    wxPanel* m_chartPage = nullptr;
+    MinuteChartPanel* m_minuteChart = nullptr;
 
 private:
     // The frame, the outer panel, the notebook, the page and everything on the page but the link:

@@ -1,0 +1,332 @@
+#include "ui/main/minute_chart_panel.h"
+
+#include "base/quote_format.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const wxColour kGrid(190, 190, 190);
+const wxColour kNote(128, 128, 128);
+
+// The texts of the scale's ends and middle, widest first decides the label column.
+wxString LabelTexts(const MinuteChartView& view, int which) {
+    const PriceScale& s = view.scale;
+    switch (which) {
+    case 0:
+        return FormatPrice(s.prevClose + s.span);
+    case 1:
+        return FormatPrice(std::max(0.0, s.prevClose - s.span));
+    default:
+        return ChangeText(s.prevClose + s.span, s.prevClose);
+    }
+}
+
+wxColour ToneOf(const MinuteChartView& view, double value, double reference) {
+    return value > reference ? view.up : value < reference ? view.down : view.equal;
+}
+
+void Line(wxGraphicsContext& gc, double x1, double y1, double x2, double y2) {
+    gc.StrokeLine(x1, y1, x2, y2);
+}
+
+void Text(wxGraphicsContext& gc, const wxString& text, double x, double y, const wxColour& colour,
+          const wxFont& font) {
+    gc.SetFont(font, colour);
+    gc.DrawText(text, x, y);
+}
+
+} // namespace
+
+wxColour PriceLineColour(const MinuteChartView& view) {
+    return view.equal;
+}
+
+wxColour AverageLineColour() {
+    return wxColour(230, 150, 0);
+}
+
+void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view) {
+    gc.SetFont(view.font, *wxBLACK);
+    view.labelWidth = 0;
+    view.textHeight = 0;
+    for (int which = 0; which < 3; ++which) {
+        double w = 0, h = 0;
+        gc.GetTextExtent(LabelTexts(view, which), &w, &h);
+        view.labelWidth = std::max(view.labelWidth, w);
+        view.textHeight = std::max(view.textHeight, h);
+    }
+}
+
+void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
+    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    gc.SetBrush(wxBrush(view.background));
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.DrawRectangle(0, 0, width, height);
+
+    const ChartLayout l = LayoutChart(width, height, view.labelWidth, view.textHeight);
+    const ChartArea& p = l.price;
+    const ChartArea& v = l.volume;
+    if (p.width <= 0 || p.height <= 0)
+        return;
+
+    // Frame and grid: quarters of the price range, the hours, the lunch break.
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    gc.SetPen(wxPen(kGrid, 1));
+    gc.DrawRectangle(p.left, p.top, p.width, p.height);
+    if (v.height > 0)
+        gc.DrawRectangle(v.left, v.top, v.width, v.height);
+    for (const double y : {p.top + p.height / 4, p.top + p.height * 3 / 4})
+        Line(gc, p.left, y, p.Right(), y);
+    for (const int slot : {60, 120, 180}) {
+        const double x = SlotX(slot, p.left, p.width);
+        Line(gc, x, p.top, x, p.Bottom());
+        if (v.height > 0)
+            Line(gc, x, v.top, x, v.Bottom());
+    }
+    const double middle = p.top + p.height / 2;
+    gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_DOT));
+    Line(gc, p.left, middle, p.Right(), middle);
+
+    // Scale labels: prices on the left, changes on the right, each in its direction's colour.
+    const PriceScale& s = view.scale;
+    const double th = view.textHeight;
+    const struct {
+        double price;
+        double y;
+    } marks[] = {{s.prevClose + s.span, p.top}, {s.prevClose, middle}, {s.prevClose - s.span, p.Bottom()}};
+    if (s.prevClose > 0 || !view.points.empty()) {
+        for (const auto& m : marks) {
+            const wxColour colour = ToneOf(view, m.price, s.prevClose);
+            const wxString price = FormatPrice(std::max(0.0, m.price));
+            double w = 0, h = 0;
+            gc.SetFont(view.font, colour);
+            gc.GetTextExtent(price, &w, &h);
+            Text(gc, price, p.left - 4 - w, m.y - th / 2, colour, view.font);
+            Text(gc, ChangeText(m.price, s.prevClose), p.Right() + 4, m.y - th / 2, colour, view.font);
+        }
+    }
+    // Time labels under the bars: the open, the lunch break, the close.
+    const struct {
+        const char* text;
+        double x;
+        int align; // -1 left, 0 centre, 1 right
+    } times[] = {{"09:30", p.left, -1}, {"11:30/13:00", p.left + p.width / 2, 0}, {"15:00", p.Right(), 1}};
+    gc.SetFont(view.font, view.equal);
+    for (const auto& t : times) {
+        double w = 0, h = 0;
+        gc.GetTextExtent(t.text, &w, &h);
+        const double x = t.align < 0 ? t.x : t.align > 0 ? t.x - w : t.x - w / 2;
+        gc.DrawText(t.text, x, l.timeLabelTop);
+    }
+
+    if (view.points.empty()) {
+        if (!view.emptyText.empty()) {
+            double w = 0, h = 0;
+            gc.SetFont(view.font, kNote);
+            gc.GetTextExtent(view.emptyText, &w, &h);
+            gc.DrawText(view.emptyText, p.left + (p.width - w) / 2, middle - h - 2);
+        }
+    } else {
+        // Volume bars, each minute coloured by its move against the minute before.
+        const double largest = LargestVolume(view.points);
+        const double barWidth = std::max(1.0, p.width / kMinuteSlots * 0.7);
+        if (largest > 0 && v.height > 0) {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            double before = s.prevClose > 0 ? s.prevClose : view.points.front().price;
+            for (const ChartPoint& point : view.points) {
+                const double h = point.volume / largest * (v.height - 1);
+                if (h > 0) {
+                    gc.SetBrush(wxBrush(ToneOf(view, point.price, before)));
+                    gc.DrawRectangle(SlotX(point.slot, v.left, v.width) - barWidth / 2, v.Bottom() - h,
+                                     barWidth, h);
+                }
+                before = point.price;
+            }
+        }
+        // The average line, then the price line over it.
+        gc.Clip(p.left, p.top, p.width, p.height + 1);
+        for (const bool average : {true, false}) {
+            wxGraphicsPath path = gc.CreatePath();
+            for (size_t i = 0; i < view.points.size(); ++i) {
+                const ChartPoint& point = view.points[i];
+                const double x = SlotX(point.slot, p.left, p.width);
+                const double y = s.Y(average ? point.average : point.price, p.top, p.height);
+                if (i == 0)
+                    path.MoveToPoint(x, y);
+                else
+                    path.AddLineToPoint(x, y);
+            }
+            gc.SetPen(wxPen(average ? AverageLineColour() : PriceLineColour(view), 1));
+            gc.StrokePath(path);
+        }
+        const ChartPoint& last = view.points.back();
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(PriceLineColour(view)));
+        gc.DrawEllipse(SlotX(last.slot, p.left, p.width) - 2, s.Y(last.price, p.top, p.height) - 2, 4, 4);
+        gc.ResetClip();
+    }
+
+    // The cross-hair on the point under the pointer, and its read-out at the top on the other side.
+    if (view.hoverIndex >= 0 && view.hoverIndex < static_cast<int>(view.points.size())) {
+        const ChartPoint& point = view.points[static_cast<size_t>(view.hoverIndex)];
+        const double x = SlotX(point.slot, p.left, p.width);
+        const double y = s.Y(point.price, p.top, p.height);
+        gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_SHORT_DASH));
+        Line(gc, x, p.top, x, v.height > 0 ? v.Bottom() : p.Bottom());
+        Line(gc, p.left, y, p.Right(), y);
+        const wxString text = HoverText(point, s.prevClose);
+        double w = 0, h = 0;
+        gc.SetFont(view.font, view.equal);
+        gc.GetTextExtent(text, &w, &h);
+        const double boxX = x < p.left + p.width / 2 ? p.Right() - w - 5 : p.left + 1;
+        gc.SetPen(wxPen(kGrid, 1));
+        gc.SetBrush(wxBrush(view.background));
+        gc.DrawRectangle(boxX, p.top + 1, w + 4, h + 2);
+        gc.DrawText(text, boxX + 2, p.top + 2);
+    }
+    if (!view.note.empty())
+        Text(gc, view.note, p.left + 2, p.Bottom() - th - 2, kNote, view.font);
+}
+
+// ---- the panel ----
+
+MinuteChartPanel::MinuteChartPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    view_.font = GetFont();
+    view_.font.SetFractionalPointSize(std::max(6.0, view_.font.GetFractionalPointSize() - 1));
+    Rebuild();
+    Bind(wxEVT_PAINT, &MinuteChartPanel::OnPaint, this);
+    Bind(wxEVT_SIZE, &MinuteChartPanel::OnSize, this);
+    Bind(wxEVT_MOTION, &MinuteChartPanel::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &MinuteChartPanel::OnLeave, this);
+}
+
+MinuteChartPanel::~MinuteChartPanel() {
+    Unbind(wxEVT_PAINT, &MinuteChartPanel::OnPaint, this);
+    Unbind(wxEVT_SIZE, &MinuteChartPanel::OnSize, this);
+    Unbind(wxEVT_MOTION, &MinuteChartPanel::OnMotion, this);
+    Unbind(wxEVT_LEAVE_WINDOW, &MinuteChartPanel::OnLeave, this);
+}
+
+void MinuteChartPanel::SetLine(const std::vector<MinutePoint>& rows, double prevClose) {
+    rows_ = rows;
+    view_.prevClose = prevClose;
+    view_.emptyText.clear();
+    Rebuild();
+}
+
+void MinuteChartPanel::ClearLine(const wxString& text) {
+    rows_.clear();
+    view_.emptyText = text;
+    view_.hoverIndex = -1;
+    Rebuild();
+}
+
+void MinuteChartPanel::SetPrevClose(double prevClose) {
+    if (prevClose == view_.prevClose)
+        return;
+    view_.prevClose = prevClose;
+    Rebuild();
+}
+
+void MinuteChartPanel::ExtendWithPrice(double price, int minuteOfDay) {
+    if (::ExtendWithPrice(rows_, price, minuteOfDay))
+        Rebuild();
+}
+
+void MinuteChartPanel::SetNote(const wxString& note) {
+    if (note == view_.note)
+        return;
+    view_.note = note;
+    Refresh();
+}
+
+void MinuteChartPanel::SetColours(const wxColour& up, const wxColour& down, const wxColour& equal,
+                                  const wxColour& background) {
+    if (up == view_.up && down == view_.down && equal == view_.equal && background == view_.background)
+        return;
+    view_.up = up;
+    view_.down = down;
+    view_.equal = equal;
+    view_.background = background;
+    Refresh();
+}
+
+wxString MinuteChartPanel::GetHoverText() const {
+    if (view_.hoverIndex < 0 || view_.hoverIndex >= static_cast<int>(view_.points.size()))
+        return wxString();
+    return HoverText(view_.points[static_cast<size_t>(view_.hoverIndex)], view_.scale.prevClose);
+}
+
+wxPoint MinuteChartPanel::PointPosition(int index) const {
+    if (index < 0 || index >= static_cast<int>(view_.points.size()))
+        return wxDefaultPosition;
+    const ChartPoint& point = view_.points[static_cast<size_t>(index)];
+    const ChartArea p = Areas().price;
+    return wxPoint(static_cast<int>(std::lround(SlotX(point.slot, p.left, p.width))),
+                   static_cast<int>(std::lround(view_.scale.Y(point.price, p.top, p.height))));
+}
+
+void MinuteChartPanel::Rebuild() {
+    view_.points = ChartPoints(rows_);
+    view_.scale = ScaleFor(view_.points, view_.prevClose);
+    if (view_.hoverIndex >= static_cast<int>(view_.points.size()))
+        view_.hoverIndex = -1;
+    view_.labelWidth = 0;
+    view_.textHeight = 0;
+    for (const wxString& text :
+         {FormatPrice(view_.scale.prevClose + view_.scale.span),
+          ChangeText(view_.scale.prevClose + view_.scale.span, view_.scale.prevClose)}) {
+        int w = 0, h = 0;
+        GetTextExtent(text, &w, &h, nullptr, nullptr, &view_.font);
+        view_.labelWidth = std::max(view_.labelWidth, static_cast<double>(w));
+        view_.textHeight = std::max(view_.textHeight, static_cast<double>(h));
+    }
+    Refresh();
+}
+
+ChartLayout MinuteChartPanel::Areas() const {
+    const wxSize size = GetClientSize();
+    return LayoutChart(size.x, size.y, view_.labelWidth, view_.textHeight);
+}
+
+void MinuteChartPanel::SetHover(int index) {
+    if (index == view_.hoverIndex)
+        return;
+    view_.hoverIndex = index;
+    Refresh();
+}
+
+void MinuteChartPanel::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc)
+        return;
+    const wxSize size = GetClientSize();
+    DrawMinuteChart(*gc, view_, size.x, size.y);
+}
+
+void MinuteChartPanel::OnSize(wxSizeEvent& event) {
+    Refresh();
+    event.Skip();
+}
+
+void MinuteChartPanel::OnMotion(wxMouseEvent& event) {
+    const ChartLayout l = Areas();
+    const wxPoint at = event.GetPosition();
+    const bool inside = at.x >= l.price.left && at.x <= l.price.Right() && at.y >= l.price.top &&
+                        at.y <= std::max(l.price.Bottom(), l.volume.Bottom());
+    SetHover(inside ? PointAtSlot(view_.points, SlotAtX(at.x, l.price.left, l.price.width)) : -1);
+    event.Skip();
+}
+
+void MinuteChartPanel::OnLeave(wxMouseEvent& event) {
+    SetHover(-1);
+    event.Skip();
+}

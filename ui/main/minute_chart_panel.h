@@ -1,0 +1,81 @@
+#pragma once
+
+#include "market/minute_parser.h"
+#include "ui/logic/minute_chart.h"
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/panel.h>
+
+#include <vector>
+
+class wxGraphicsContext;
+
+// Everything the intraday chart draws, apart from the window it is drawn in.
+struct MinuteChartView {
+    std::vector<ChartPoint> points;
+    PriceScale scale;
+    double prevClose = 0;
+    wxColour up = *wxRED, down = *wxBLUE, equal = *wxBLACK, background = *wxWHITE;
+    wxString note;       // small grey text on the chart ("" none): the last fetch failed
+    wxString emptyText;  // in the middle when there is no point
+    int hoverIndex = -1; // the point under the cross-hair; -1 none
+    wxFont font;         // the labels' font
+    double labelWidth = 0;
+    double textHeight = 0;
+};
+
+// The price line's and the average line's colours: the price line in the unchanged colour (it
+// reads on the user's background as the list's text does), the average in a fixed amber.
+wxColour PriceLineColour(const MinuteChartView& view);
+wxColour AverageLineColour();
+
+// Measures the labels the view needs (labelWidth, textHeight) with its font.
+void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view);
+
+// Draws the chart over width x height: the frame and grid, the dotted previous-close line, the
+// price labels on the left and the % labels on the right in the up/down/equal colours, the time
+// labels, the volume bars coloured by each minute's direction, the average and price lines, the
+// cross-hair with its read-out, and the note.
+void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
+
+// The "分时" page's chart: today's minute line of one stock, with a cross-hair that follows the
+// pointer and reads out the minute under it.
+class MinuteChartPanel : public wxPanel {
+public:
+    explicit MinuteChartPanel(wxWindow* parent);
+    ~MinuteChartPanel() override;
+
+    // A fetched minute line and the previous close it is drawn around.
+    void SetLine(const std::vector<MinutePoint>& rows, double prevClose);
+    // No line (another stock, or none for the day); text stands in the middle.
+    void ClearLine(const wxString& text);
+    // The previous close from a newer quote (the axis centres on it).
+    void SetPrevClose(double prevClose);
+    // A regular refresh's price at a minute of the day (ExtendWithPrice).
+    void ExtendWithPrice(double price, int minuteOfDay);
+    void SetNote(const wxString& note);
+    void SetColours(const wxColour& up, const wxColour& down, const wxColour& equal,
+                    const wxColour& background);
+
+    bool HasLine() const { return !rows_.empty(); }
+    size_t PointCount() const { return view_.points.size(); }
+    const wxString& GetNote() const { return view_.note; }
+    // The cross-hair's read-out; "" while it is hidden.
+    wxString GetHoverText() const;
+    // Where point index lies in the panel (as drawn at the panel's current size).
+    wxPoint PointPosition(int index) const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+
+    void Rebuild();
+    ChartLayout Areas() const;
+    void SetHover(int index);
+
+    std::vector<MinutePoint> rows_;
+    MinuteChartView view_;
+};
