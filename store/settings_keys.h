@@ -24,7 +24,12 @@
     X(UI, ShowPerc, true)                                                                                    \
     X(Network, DirectCall, false)                                                                            \
     X(Network, AutoProxy, true)                                                                              \
-    X(Preference, TrayIcon, true)
+    X(Preference, TrayIcon, true)                                                                            \
+    X(Column, ShowShares, false)                                                                             \
+    X(Column, ShowMarketValue, false)                                                                        \
+    X(Column, ShowTodayProfit, false)                                                                        \
+    X(Column, ShowProfit, false)                                                                             \
+    X(Column, ShowProfitPerc, false)
 
 #define TICKORA_TEXT_KEYS(X)                                                                                 \
     X(Refresh, MFrom, "09:20:00")                                                                            \

@@ -4,12 +4,19 @@
 
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 
 // The main window's controls and state that the tests look at (FormMain befriends this type).
 struct FormMainTestAccess {
     static QuoteListCtrl* QuoteList(const FormMain& f) { return f.m_quoteList; }
     static wxStaticText* StatusText(const FormMain& f) { return f.m_statusText; }
+    static wxPanel* TotalsBar(const FormMain& f) { return f.m_totalsBar; }
+    // The totals line's parts: today's profit, the profit, the percent.
+    static wxStaticText* TotalsText(const FormMain& f, int part) {
+        wxStaticText* const parts[] = {f.m_totalsTodayText, f.m_totalsProfitText, f.m_totalsPercentText};
+        return parts[part];
+    }
     static wxHyperlinkCtrl* AdjustSettingsLink(const FormMain& f) { return f.m_adjustSettingsLink; }
     static wxMenu* ListMenu(const FormMain& f) { return f.listMenu_.get(); }
     static wxMenu* OptionsMenu(const FormMain& f) { return f.optionsMenu_.get(); }

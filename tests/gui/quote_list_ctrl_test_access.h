@@ -9,4 +9,8 @@ struct QuoteListCtrlTestAccess {
         const wxItemAttr* attr = list.OnGetItemAttr(row);
         return attr ? attr->GetTextColour() : wxNullColour;
     }
+    static wxColour CellTextColour(const QuoteListCtrl& list, long row, long column) {
+        const wxItemAttr* attr = list.OnGetItemColumnAttr(row, column);
+        return attr ? attr->GetTextColour() : wxNullColour;
+    }
 };

@@ -195,6 +195,9 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
     C<wxCheckBox>("StopRefreshOnHoliday")->SetValue(false);
     C<wxCheckBox>("NoBorder")->SetValue(true);
     C<wxCheckBox>("DirectCall")->SetValue(true);
+    for (const char* name :
+         {"ShowShares", "ShowMarketValue", "ShowTodayProfit", "ShowProfit", "ShowProfitPerc"})
+        C<wxCheckBox>(name)->SetValue(true);
     C<wxTextCtrl>("ProxyServer")->ChangeValue("10.0.0.1");
     C<wxTextCtrl>("ProxyPort")->ChangeValue("3128");
     C<wxTextCtrl>("ProxyUser")->ChangeValue("li lei");
@@ -233,6 +236,11 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
                              "ShowName=False",
                              "ShowPrice=False",
                              "ShowPerc=False",
+                             "ShowShares=True",
+                             "ShowMarketValue=True",
+                             "ShowTodayProfit=True",
+                             "ShowProfit=True",
+                             "ShowProfitPerc=True",
                              "AlwaysTop=False",
                              "NoBorder=True",
                              "TrayIcon=False",

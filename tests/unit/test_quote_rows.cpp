@@ -95,3 +95,32 @@ TEST(QuoteRows, MoveAndRemoveKeepEachRowWhole) {
     EXPECT_EQ(rows.Text(2, 0), "");
     EXPECT_EQ(rows.Text(0, 5), "");
 }
+
+// The money columns show the holding beside each quote; profit cells take the colour of their
+// sign, shares and value that of the row; a quote past the holdings shows empty money cells.
+TEST(QuoteRows, MoneyColumnsAndTheirColours) {
+    StockQuote held = Quote("sh600000", 11, 10);
+    held.prevClose = 10;
+    StockQuote other = Quote("sz000001", 9, -1);
+    other.prevClose = 9.09;
+    QuoteRows rows;
+    const RowSpan span = rows.Show({held, other}, {Holding{100, "12", false}});
+    EXPECT_EQ(span.last, 1);
+    const char* const texts[] = {"100", "1,100.00", "100.00", "-100.00", "-8.33"};
+    for (int cell = 0; cell < kHoldingColumnCount; ++cell) {
+        EXPECT_EQ(rows.Text(0, kFirstHoldingColumn + cell), texts[cell]) << cell;
+        EXPECT_EQ(rows.Text(1, kFirstHoldingColumn + cell), "") << cell;
+    }
+    EXPECT_EQ(rows.Text(0, kQuoteListColumns), "");
+    const PriceTone tones[] = {PriceTone::Up, PriceTone::Up, PriceTone::Up, PriceTone::Down, PriceTone::Down};
+    for (int cell = 0; cell < kHoldingColumnCount; ++cell)
+        EXPECT_EQ(CellTone(rows.At(0), kFirstHoldingColumn + cell), tones[cell]) << cell;
+    EXPECT_EQ(CellTone(rows.At(0), 3), PriceTone::Up);
+    EXPECT_EQ(CellTone(rows.At(1), kFirstHoldingColumn + ProfitColumn), PriceTone::Equal);
+
+    // A changed holding alone redraws its row.
+    const RowSpan again = rows.Show({held, other}, {Holding{200, "12", false}});
+    EXPECT_EQ(again.first, 0);
+    EXPECT_EQ(again.last, 0);
+    EXPECT_EQ(rows.Text(0, kFirstHoldingColumn + ProfitColumn), "-200.00");
+}

@@ -10,11 +10,13 @@ wxColour ColourFromSetting(const wxString& text) {
     return colour.IsOk() ? colour : *wxBLACK;
 }
 
+wxColour DirectionColour(int direction) {
+    const Settings& s = Settings::Instance();
+    return ColourFromSetting(direction > 0 ? s.GetUpColor()
+                                           : (direction < 0 ? s.GetDownColor() : s.GetEqualColor()));
+}
+
 void ApplyPriceColour(wxWindow* control, double reference, double value) {
-    Settings& s = Settings::Instance();
-    const int direction = PriceDirection(reference, value);
-    const wxString text =
-        direction > 0 ? s.GetUpColor() : (direction < 0 ? s.GetDownColor() : s.GetEqualColor());
-    control->SetForegroundColour(ColourFromSetting(text));
+    control->SetForegroundColour(DirectionColour(PriceDirection(reference, value)));
     control->Refresh();
 }

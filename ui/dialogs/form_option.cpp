@@ -75,6 +75,11 @@ FormOption::FormOption(wxWindow* parent, int page, const wxString& title, const 
         {m_showNameCheck, K::ShowName},
         {m_showPriceCheck, K::ShowPrice},
         {m_showPercCheck, K::ShowPerc},
+        {m_showSharesCheck, K::ShowShares},
+        {m_showMarketValueCheck, K::ShowMarketValue},
+        {m_showTodayProfitCheck, K::ShowTodayProfit},
+        {m_showProfitCheck, K::ShowProfit},
+        {m_showProfitPercCheck, K::ShowProfitPerc},
         {m_alwaysTopCheck, K::AlwaysTop},
         {m_noBorderCheck, K::NoBorder},
         // The setting follows the session entry: a failure leaves both as they were, silently.

@@ -254,6 +254,11 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_showPriceCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票价格")), "ShowPrice");
     m_showPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示股票涨幅")), "ShowPerc");
     m_showTimeCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("显示刷新时间")), "ShowTime");
+    m_showSharesCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("持仓")), "ShowShares");
+    m_showMarketValueCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("市值")), "ShowMarketValue");
+    m_showTodayProfitCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("今日盈亏")), "ShowTodayProfit");
+    m_showProfitCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("持有盈亏")), "ShowProfit");
+    m_showProfitPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("盈亏%")), "ShowProfitPerc");
 #ifdef __WXMSW__
     auto* checks = new wxGridSizer(3, kPadding, kPadding); // beside the wider page list
 #else
@@ -263,6 +268,13 @@ wxWindow* FrameOption::BuildDisplayPage() {
                           m_showPercCheck, m_showTimeCheck})
         checks->Add(c, 0, wxALIGN_CENTER_VERTICAL);
     list->Add(checks, 0, wxALL, kPadding);
+    // The money columns of a holding, named by their headers, on one row below: the page has
+    // room for one more row, not for two.
+    auto* money = Row();
+    for (wxCheckBox* c : {m_showSharesCheck, m_showMarketValueCheck, m_showTodayProfitCheck,
+                          m_showProfitCheck, m_showProfitPercCheck})
+        money->Add(c, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPadding * 2);
+    list->Add(money, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
 
     auto* other = Group(page, "其它");
     wxWindow* obox = other->GetStaticBox();

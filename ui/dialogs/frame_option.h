@@ -79,6 +79,12 @@ protected:
     wxCheckBox* m_showPriceCheck = nullptr;
     wxCheckBox* m_showPercCheck = nullptr;
     wxCheckBox* m_showTimeCheck = nullptr;
+    // The money columns of a holding: 持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%.
+    wxCheckBox* m_showSharesCheck = nullptr;
+    wxCheckBox* m_showMarketValueCheck = nullptr;
+    wxCheckBox* m_showTodayProfitCheck = nullptr;
+    wxCheckBox* m_showProfitCheck = nullptr;
+    wxCheckBox* m_showProfitPercCheck = nullptr;
     wxCheckBox* m_noBorderCheck = nullptr;
     wxHyperlinkCtrl* m_noBorderHelpLink = nullptr;
     wxCheckBox* m_alwaysTopCheck = nullptr;

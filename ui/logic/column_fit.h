@@ -19,6 +19,11 @@ constexpr int kListHeaderPadding = 16;
 // the widest usual change.
 inline constexpr const char* kColumnSamples[] = {"000000", "上证指数", "9999.999", "-10.00"};
 
+// The same for the money columns of a holding (持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%): a large
+// position's figures. These columns keep no width of their own in the settings file.
+inline constexpr const char* kHoldingColumnSamples[] = {"100000", "1,234,567.89", "-12,345.67", "-123,456.78",
+                                                        "-100.00"};
+
 // The width for a column: the designed width, or more when the content or the header needs it.
 int FitColumnWidth(int designedWidth, int contentTextWidth, int headerTextWidth);
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QuoteRow MakeQuoteRow(const StockQuote& q) {
+QuoteRow MakeQuoteRow(const StockQuote& q, const Holding& holding) {
     QuoteRow row;
     row.code = q.code;
     row.digits = q.code.Mid(2);
@@ -13,15 +13,24 @@ QuoteRow MakeQuoteRow(const StockQuote& q) {
     row.percent = FormatPercentNumber(q.changePercent);
     row.tone =
         q.changePercent > 0 ? PriceTone::Up : (q.changePercent < 0 ? PriceTone::Down : PriceTone::Equal);
+    row.holding = MakeHoldingCells(ComputeHolding(q, holding));
     return row;
 }
 
-RowSpan QuoteRows::Show(const std::vector<StockQuote>& quotes) {
+PriceTone CellTone(const QuoteRow& row, long column) {
+    const long cell = column - kFirstHoldingColumn;
+    if (cell != TodayProfitColumn && cell != ProfitColumn && cell != ProfitPercentColumn)
+        return row.tone;
+    const int direction = row.holding.direction[cell];
+    return direction > 0 ? PriceTone::Up : (direction < 0 ? PriceTone::Down : PriceTone::Equal);
+}
+
+RowSpan QuoteRows::Show(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings) {
     RowSpan span{static_cast<long>(quotes.size()), -1};
     if (rows_.size() > quotes.size())
         rows_.resize(quotes.size());
     for (size_t i = 0; i < quotes.size(); ++i) {
-        QuoteRow row = MakeQuoteRow(quotes[i]);
+        QuoteRow row = MakeQuoteRow(quotes[i], i < holdings.size() ? holdings[i] : Holding());
         if (i == rows_.size())
             rows_.push_back(std::move(row));
         else if (rows_[i] != row)
@@ -77,6 +86,8 @@ wxString QuoteRows::Text(long row, long column) const {
     case 4:
         return r.percent;
     default:
+        if (column >= kFirstHoldingColumn && column < kQuoteListColumns)
+            return r.holding.text[column - kFirstHoldingColumn];
         return wxString();
     }
 }

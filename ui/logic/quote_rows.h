@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/stock_quote.h"
+#include "ui/logic/holdings.h"
 
 #include <wx/string.h>
 
@@ -9,8 +10,12 @@
 // Whether a row shows a rise, a fall or no change (its text colour).
 enum class PriceTone { Equal, Up, Down };
 
-// The texts of one row of the quote list, in column order: hidden code, six digits, name, price,
-// change in percent.
+// The list's columns: hidden code, six digits, name, price, change in percent, then the money
+// columns of a holding (持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%).
+inline constexpr int kFirstHoldingColumn = 5;
+inline constexpr int kQuoteListColumns = kFirstHoldingColumn + kHoldingColumnCount;
+
+// The texts of one row of the quote list, in column order.
 struct QuoteRow {
     wxString code;
     wxString digits;
@@ -18,11 +23,16 @@ struct QuoteRow {
     wxString price;
     wxString percent;
     PriceTone tone = PriceTone::Equal;
+    HoldingCells holding;
 
     bool operator==(const QuoteRow&) const = default;
 };
 
-QuoteRow MakeQuoteRow(const StockQuote& quote);
+QuoteRow MakeQuoteRow(const StockQuote& quote, const Holding& holding = {});
+
+// The colour of one cell: a profit cell by the sign of its figure, every other cell by the row's
+// change.
+PriceTone CellTone(const QuoteRow& row, long column);
 
 // Rows first..last (inclusive); empty when first > last.
 struct RowSpan {
@@ -35,9 +45,10 @@ struct RowSpan {
 // changed and the control draws rows on demand.
 class QuoteRows {
 public:
-    // Replaces the rows with those of the quotes, in order; rows past the last quote go. Returns
-    // the rows whose texts or tone changed, new rows included.
-    RowSpan Show(const std::vector<StockQuote>& quotes);
+    // Replaces the rows with those of the quotes, in order, each with the holding beside it (a
+    // quote past the holdings holds nothing); rows past the last quote go. Returns the rows whose
+    // texts or tones changed, new rows included.
+    RowSpan Show(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings = {});
     // Removes a row; nothing for a row that does not exist.
     void Remove(long row);
     // Takes a row out and puts it back at `to` (an index of the remaining rows); nothing when
@@ -46,7 +57,7 @@ public:
 
     long Count() const { return static_cast<long>(rows_.size()); }
     const QuoteRow& At(long row) const { return rows_[static_cast<size_t>(row)]; }
-    // A column's text (0 to 4); empty outside the rows and columns.
+    // A column's text (0 to kQuoteListColumns - 1); empty outside the rows and columns.
     wxString Text(long row, long column) const;
     // The row showing the stock with this code; -1 when none does.
     long Find(const wxString& code) const;

@@ -30,9 +30,12 @@ namespace {
 
 enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId, kQuitTimerId };
 
-const char* const kColumnHeaders[] = {"hide", kCodeHeading, kNameHeading, "价格", "涨幅%"};
-const int kColumnAlign[] = {wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
-                            wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_CENTRE};
+const char* const kColumnHeaders[kQuoteListColumns] = {
+    "hide", kCodeHeading, kNameHeading, "价格", "涨幅%", "持仓", "市值", "今日盈亏", "持有盈亏", "盈亏%"};
+const int kColumnAlign[kQuoteListColumns] = {wxLIST_FORMAT_LEFT,  wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
+                                             wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_RIGHT,
+                                             wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT,  wxLIST_FORMAT_RIGHT,
+                                             wxLIST_FORMAT_RIGHT};
 
 } // namespace
 
@@ -54,9 +57,10 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { QuitCommand(); }, kQuitTimerId);
 
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kQuoteListColumns; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
     m_quoteList->SetColumnWidth(0, 0);
+    FitHoldingColumns();
     // A first run may want a wider window than the designed one: placed at that width instead.
     if (const int width = FitDefaultLayout(*this, *m_quoteList); width != size.x)
         placer_.PlaceAt(FitToDisplays(wxRect(pos, wxSize(width, size.y))));
@@ -129,6 +133,16 @@ bool FormMain::IsColumnShown(int column) const {
         return s.GetShowPrice();
     case 4:
         return s.GetShowPerc();
+    case kFirstHoldingColumn + SharesColumn:
+        return s.GetShowShares();
+    case kFirstHoldingColumn + MarketValueColumn:
+        return s.GetShowMarketValue();
+    case kFirstHoldingColumn + TodayProfitColumn:
+        return s.GetShowTodayProfit();
+    case kFirstHoldingColumn + ProfitColumn:
+        return s.GetShowProfit();
+    case kFirstHoldingColumn + ProfitPercentColumn:
+        return s.GetShowProfitPerc();
     default:
         return false;
     }
@@ -230,6 +244,9 @@ void FormMain::OnEdgeTimer(wxTimerEvent&) {
 }
 
 void FormMain::OnCostChanged(wxCommandEvent& event) {
+    // A holding changed: its row and the totals show it at once, without waiting for a refresh.
+    if (!closing_)
+        ShowHoldings(shownQuotes_);
     if (detail_ && detail_->IsShown())
         detail_->UpdateCostRow();
     event.Skip();
@@ -333,7 +350,7 @@ void FormMain::UpdateQuoteList() {
                                 ColourFromSetting(s.GetEqualColor()));
     // Rows past the last quote show stocks no longer in the watch list (the answer left a code
     // out, or a stock was deleted while a fetch was out): they go.
-    m_quoteList->ShowQuotes(quotes);
+    ShowHoldings(quotes);
     for (const StockQuote& q : quotes)
         EvaluateAlerts(q);
 
@@ -367,6 +384,10 @@ void FormMain::ApplyDisplaySettings() {
     const int widths[] = {0, s.GetCodeWidth(), s.GetNameWidth(), s.GetPriceWidth(), s.GetPercWidth()};
     for (int column = 1; column <= 4; ++column)
         m_quoteList->SetColumnWidth(column, IsColumnShown(column) ? widths[column] : 0);
+    for (int cell = 0; cell < kHoldingColumnCount; ++cell) {
+        const int column = kFirstHoldingColumn + cell;
+        m_quoteList->SetColumnWidth(column, IsColumnShown(column) ? holdingWidths_[cell] : 0);
+    }
 }
 
 void FormMain::OnListColBeginDrag(wxListEvent& event) {

@@ -5,6 +5,7 @@
 #include "platform/status_icon.h"
 #include "ui/common/window_placer.h"
 #include "ui/logic/closed_day_watch.h"
+#include "ui/logic/holdings.h"
 #include "ui/logic/list_commands.h"
 #include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
@@ -108,6 +109,12 @@ private:
         event.Skip();
     }
     void OnCostChanged(wxCommandEvent& event);
+    // The money columns and the totals line (form_main_holdings.cpp): widths that fit their
+    // figures, the rows of the quotes with the stored holdings, the totals line shown while a
+    // stock has shares.
+    void FitHoldingColumns();
+    void ShowHoldings(const std::vector<StockQuote>& quotes);
+    void ShowTotals(const HoldingTotals& totals);
     void OnListBeginDrag(wxListEvent& event);
     void OnStatusIconCommand(StatusIconCommand command);
     void RegisterHotkey();
@@ -120,7 +127,9 @@ private:
     bool IsOnRow(const wxPoint& rowAreaPoint) const;
 
     bool closing_ = false;
-    FormDetail* detail_ = nullptr; // made hidden at its first use, destroyed on close
+    std::vector<StockQuote> shownQuotes_;         // what the rows show, for a change of a holding
+    int holdingWidths_[kHoldingColumnCount] = {}; // the money columns' widths while shown
+    FormDetail* detail_ = nullptr;                // made hidden at its first use, destroyed on close
     EdgeDocker mainDocker_;
     EdgeDocker detailDocker_;
     int hotkeyModifiers_ = 0;

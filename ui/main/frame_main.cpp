@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wrapsizer.h>
 
 FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
@@ -18,6 +19,17 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     m_quoteList = new QuoteListCtrl(m_mainPanel, wxID_ANY, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
     panelSizer->Add(m_quoteList, 1, wxEXPAND, 0);
+
+    // Σ今日盈亏, Σ持有盈亏 and the percent, wrapping onto a second line in a narrow window.
+    m_totalsBar = new wxPanel(m_mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* totalsSizer = new wxWrapSizer(wxHORIZONTAL);
+    for (wxStaticText** text : {&m_totalsTodayText, &m_totalsProfitText, &m_totalsPercentText}) {
+        *text = new wxStaticText(m_totalsBar, wxID_ANY, wxEmptyString);
+        totalsSizer->Add(*text, 0, wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
+    }
+    m_totalsBar->SetSizer(totalsSizer);
+    m_totalsBar->Hide();
+    panelSizer->Add(m_totalsBar, 0, wxEXPAND, 0);
 
     m_bottomBar = new wxPanel(m_mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_bottomBar->SetMinSize(wxSize(-1, 30));
@@ -46,7 +58,7 @@ FrameMain::FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, con
     Bind(wxEVT_CLOSE_WINDOW, &FrameMain::OnClose, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &FrameMain::OnMouseCaptureLost, this);
     for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_quoteList),
-                        static_cast<wxWindow*>(m_bottomBar)}) {
+                        static_cast<wxWindow*>(m_totalsBar), static_cast<wxWindow*>(m_bottomBar)}) {
         w->Bind(wxEVT_LEFT_DOWN, &FrameMain::OnLeftDown, this);
         w->Bind(wxEVT_LEFT_UP, &FrameMain::OnLeftUp, this);
         w->Bind(wxEVT_MOTION, &FrameMain::OnMotion, this);
@@ -66,7 +78,7 @@ FrameMain::~FrameMain() {
     Unbind(wxEVT_CLOSE_WINDOW, &FrameMain::OnClose, this);
     Unbind(wxEVT_MOUSE_CAPTURE_LOST, &FrameMain::OnMouseCaptureLost, this);
     for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_quoteList),
-                        static_cast<wxWindow*>(m_bottomBar)}) {
+                        static_cast<wxWindow*>(m_totalsBar), static_cast<wxWindow*>(m_bottomBar)}) {
         w->Unbind(wxEVT_LEFT_DOWN, &FrameMain::OnLeftDown, this);
         w->Unbind(wxEVT_LEFT_UP, &FrameMain::OnLeftUp, this);
         w->Unbind(wxEVT_MOTION, &FrameMain::OnMotion, this);

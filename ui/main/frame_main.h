@@ -8,8 +8,9 @@
 class wxPanel;
 class wxStaticText;
 
-// Layout of the main window: the quote list over a 30-pixel bar with the "设置" link, the refresh
-// status line and the "调整设置" link. One virtual handler per event, each letting it continue.
+// Layout of the main window: the quote list, the totals line of the holdings (hidden until one
+// is held) and a 30-pixel bar with the "设置" link, the refresh status line and the "调整设置"
+// link. One virtual handler per event, each letting it continue.
 class FrameMain : public wxFrame {
 public:
     FrameMain(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -32,6 +33,10 @@ protected:
 
     wxPanel* m_mainPanel = nullptr;
     QuoteListCtrl* m_quoteList = nullptr;
+    wxPanel* m_totalsBar = nullptr;
+    wxStaticText* m_totalsTodayText = nullptr;
+    wxStaticText* m_totalsProfitText = nullptr;
+    wxStaticText* m_totalsPercentText = nullptr;
     wxPanel* m_bottomBar = nullptr;
     wxHyperlinkCtrl* m_settingsLink = nullptr;
     wxStaticText* m_statusText = nullptr;

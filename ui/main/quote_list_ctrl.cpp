@@ -3,13 +3,13 @@
 QuoteListCtrl::QuoteListCtrl(wxWindow* parent, wxWindowID id, long style)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style | wxLC_VIRTUAL) {}
 
-void QuoteListCtrl::ShowQuotes(const std::vector<StockQuote>& quotes) {
+void QuoteListCtrl::ShowQuotes(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings) {
     // Commands act on the selected row's stock: the selection belongs to the stock, not to the
     // place (an answer in another order, or one after a move, puts the stock on another row).
     const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     const wxString selectedCode = rows_.Text(selected, 0);
     const long before = rows_.Count();
-    const RowSpan changed = rows_.Show(quotes);
+    const RowSpan changed = rows_.Show(quotes, holdings);
     if (rows_.Count() != before)
         SetItemCount(rows_.Count());
     if (!changed.Empty())
@@ -56,7 +56,17 @@ wxString QuoteListCtrl::OnGetItemText(long item, long column) const {
 wxItemAttr* QuoteListCtrl::OnGetItemAttr(long item) const {
     if (item < 0 || item >= rows_.Count())
         return nullptr;
-    switch (rows_.At(item).tone) {
+    return ToneAttr(rows_.At(item).tone);
+}
+
+wxItemAttr* QuoteListCtrl::OnGetItemColumnAttr(long item, long column) const {
+    if (item < 0 || item >= rows_.Count())
+        return nullptr;
+    return ToneAttr(CellTone(rows_.At(item), column));
+}
+
+wxItemAttr* QuoteListCtrl::ToneAttr(PriceTone tone) const {
+    switch (tone) {
     case PriceTone::Up:
         return &up_;
     case PriceTone::Down:

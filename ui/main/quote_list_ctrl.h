@@ -11,9 +11,10 @@ class QuoteListCtrl : public wxListCtrl {
 public:
     QuoteListCtrl(wxWindow* parent, wxWindowID id, long style);
 
-    // Shows the quotes in order; only rows whose texts or tone changed are redrawn. A selected
-    // stock stays selected on whatever row now shows it; when no row shows it, nothing is.
-    void ShowQuotes(const std::vector<StockQuote>& quotes);
+    // Shows the quotes in order, each with the holding beside it; only rows whose texts or tones
+    // changed are redrawn. A selected stock stays selected on whatever row now shows it; when no
+    // row shows it, nothing is.
+    void ShowQuotes(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings = {});
     // Text colours of rising, falling and unchanged rows; redraws when one changed.
     void SetToneColours(const wxColour& up, const wxColour& down, const wxColour& equal);
     // Removes a row (the selection below it moves up with its row).
@@ -28,6 +29,9 @@ private:
 
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
+    // Profit cells take the colour of their sign, the others their row's.
+    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
+    wxItemAttr* ToneAttr(PriceTone tone) const;
 
     QuoteRows rows_;
     // Handed out by OnGetItemAttr, which is const but returns a non-const pointer.
