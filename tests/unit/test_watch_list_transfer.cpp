@@ -11,7 +11,7 @@ std::string Utf8(const wxString& text) {
 
 } // namespace
 
-TEST(WatchListTransfer, ExportPathGetsTheChosenTypesExtensionWhenItHasNone) {
+TEST(WatchListTransferTexts, ExportPathGetsTheChosenTypesExtensionWhenItHasNone) {
     EXPECT_EQ(ExportPathFor("/d/list", 0), "/d/list.txt");
     EXPECT_EQ(ExportPathFor("/d/list", kExportCsvFilter), "/d/list.csv");
     EXPECT_EQ(ExportPathFor("/d/list.blk", kExportCsvFilter), "/d/list.blk");
@@ -20,7 +20,7 @@ TEST(WatchListTransfer, ExportPathGetsTheChosenTypesExtensionWhenItHasNone) {
               "code,name,cost,shares\r\nsh600000,,,\r\n");
 }
 
-TEST(WatchListTransfer, SummaryCountsAndNamesTheFirstLinesNotUnderstood) {
+TEST(WatchListTransferTexts, SummaryCountsAndNamesTheFirstLinesNotUnderstood) {
     WatchListFileContent content;
     content.isCsv = true;
     content.badLines = {2, 4, 5, 9, 11, 12, 13};
@@ -40,7 +40,7 @@ TEST(WatchListTransfer, SummaryCountsAndNamesTheFirstLinesNotUnderstood) {
               "将添加 0 只股票 (1 只已在自选股中, 跳过).\n没有需要导入的内容.");
 }
 
-TEST(WatchListTransfer, RefusalsSayWhy) {
+TEST(WatchListTransferTexts, RefusalsSayWhy) {
     EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::TooLarge)).find("1 MB"), std::string::npos);
     EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::TooManyCodes)).find("5000"), std::string::npos);
     EXPECT_NE(Utf8(ImportRefusedText(WatchListFileError::Unreadable)).find("无法读取"), std::string::npos);
