@@ -192,6 +192,7 @@ void Settings::SetLayoutDefault(const char* key, int value) {
     if (std::strcmp(key, #name) == 0)                                                                        \
         m_##name = value;
     TICKORA_MAIN_LAYOUT_KEYS(TICKORA_SET_DEFAULT)
+    TICKORA_DETAIL_LAYOUT_KEYS(TICKORA_SET_DEFAULT)
 #undef TICKORA_SET_DEFAULT
 }
 

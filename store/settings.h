@@ -84,9 +84,10 @@ public:
 
     // Whether the settings file held this key of the "UI" section when it was loaded.
     bool IsLayoutKeyStored(const char* key) const;
-    // For a main window layout key the file did not hold: replaces its default with one measured at
-    // run time (column widths that fit the list's font). A stored key keeps its value. The layout
-    // saver compares against this default, so closing an untouched window still writes nothing.
+    // For a main or detail window layout key the file did not hold: replaces its default with one
+    // measured at run time (column widths that fit the list's font, a detail window height that
+    // shows every row). A stored key keeps its value. The layout savers compare against this
+    // default, so closing an untouched window still writes nothing.
     void SetLayoutDefault(const char* key, int value);
 
     // Write each geometry key only when it differs from the value loaded at start-up.

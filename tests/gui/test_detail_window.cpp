@@ -320,3 +320,50 @@ TEST_F(DetailWindow, DragsByItsPageAndEndsTheDragWhenTheCaptureIsLost) {
     Pump(100);
     EXPECT_EQ(detail_->GetPosition(), wxPoint(640, 230));
 }
+
+// 持仓 and 盈亏 under the cost: the shares and their value, the profit and today's, by their signs.
+TEST_F(DetailWindow, HoldingRowsShowSharesAndProfit) {
+    OpenWithQuotes();
+    ShowRow(0);
+    EXPECT_EQ(Value(FormDetail::Shares), wxString::FromUTF8("未设置"));
+    EXPECT_EQ(FormDetailTestAccess::OverviewValue(*detail_, FormDetail::Shares)->GetForegroundColour(),
+              *wxLIGHT_GREY);
+    EXPECT_TRUE(Extra(FormDetail::Shares).empty());
+    EXPECT_TRUE(Value(FormDetail::Profit).empty());
+    EXPECT_TRUE(Extra(FormDetail::Profit).empty());
+
+    // 1000 shares at 11, bought before today; the price is 10.30 against a previous close of 10.
+    Settings::Instance().SetCost("sh600000", "11");
+    Settings::Instance().SetHolding("sh600000", 1000, wxString());
+    wxCommandEvent changed(EVT_COST_CHANGED);
+    frame_->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(Value(FormDetail::Shares), "1000");
+    EXPECT_EQ(Extra(FormDetail::Shares), wxString::FromUTF8("市值 10,300.00"));
+    EXPECT_EQ(Value(FormDetail::Profit), "-700.00");
+    EXPECT_EQ(Extra(FormDetail::Profit), wxString::FromUTF8("今日 300.00"));
+    EXPECT_EQ(FormDetailTestAccess::OverviewValue(*detail_, FormDetail::Profit)->GetForegroundColour(),
+              *wxBLUE);
+    EXPECT_EQ(FormDetailTestAccess::OverviewExtra(*detail_, FormDetail::Profit)->GetForegroundColour(),
+              *wxRED);
+    // The rows above keep their places and texts.
+    EXPECT_EQ(Value(FormDetail::Cost), "11.00");
+
+    // Bought today: today's profit is measured from the cost.
+    Settings::Instance().SetHolding("sh600000", 1000, DayText(wxDateTime::Today()));
+    frame_->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(Extra(FormDetail::Profit), wxString::FromUTF8("今日 -700.00"));
+    EXPECT_EQ(FormDetailTestAccess::OverviewExtra(*detail_, FormDetail::Profit)->GetForegroundColour(),
+              *wxBLUE);
+}
+
+// Without a stored height the window shows every row down to the status line (the holding rows
+// make the designed 500 pixels too short for larger fonts); a stored height stays (above).
+TEST_F(DetailWindow, WithoutAStoredHeightEveryRowFits) {
+    OpenWithQuotes();
+    ShowRow(0);
+    EXPECT_GE(detail_->GetSize().y, 500);
+    const wxRect status = FormDetailTestAccess::StatusText(*detail_)->GetScreenRect();
+    const wxPoint clientBottom = detail_->ClientToScreen(wxPoint(0, detail_->GetClientSize().y));
+    EXPECT_LE(status.GetBottom(), clientBottom.y);
+    EXPECT_GT(status.height, 0);
+}

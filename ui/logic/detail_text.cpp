@@ -24,3 +24,17 @@ wxString DetailStatusText(const wxString& status, const TradeDate& quoteDate) {
         return status;
     return status + T("  行情 ") + wxString::FromAscii(FormatTradeDate(quoteDate).c_str());
 }
+
+DetailHoldingTexts MakeDetailHoldingTexts(const HoldingFigures& figures) {
+    const HoldingCells cells = MakeHoldingCells(figures);
+    DetailHoldingTexts texts;
+    texts.shares = cells.text[SharesColumn];
+    texts.profit = cells.text[ProfitColumn];
+    if (!cells.text[MarketValueColumn].empty())
+        texts.marketValue = T("市值 ") + cells.text[MarketValueColumn];
+    if (!cells.text[TodayProfitColumn].empty())
+        texts.todayProfit = T("今日 ") + cells.text[TodayProfitColumn];
+    texts.profitDirection = cells.direction[ProfitColumn];
+    texts.todayDirection = cells.direction[TodayProfitColumn];
+    return texts;
+}

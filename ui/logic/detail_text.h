@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/trade_date.h"
+#include "ui/logic/holdings.h"
 
 #include <wx/string.h>
 
@@ -13,3 +14,12 @@ wxString FormatVolume(double volume);
 // The status line copied from the main window, followed by the trading date of the quote shown
 // ("  行情 2026-12-16") when its service dated it.
 wxString DetailStatusText(const wxString& status, const TradeDate& quoteDate);
+
+// The holding rows under the cost: 持仓 (the shares, then "市值 …") and 盈亏 (the profit, then
+// "今日 …"), each money figure with the direction of its colour. A figure that cannot be known is
+// an empty text; a stock without shares has none at all.
+struct DetailHoldingTexts {
+    wxString shares, marketValue, profit, todayProfit;
+    int profitDirection = 0, todayDirection = 0;
+};
+DetailHoldingTexts MakeDetailHoldingTexts(const HoldingFigures& figures);

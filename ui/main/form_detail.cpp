@@ -16,6 +16,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -37,11 +38,37 @@ void SetText(wxStaticText* cell, const wxString& text) {
         cell->SetLabel(text);
 }
 
+// The holding rows: 持仓 (the shares, "未设置" in light grey without any, and their value) and
+// 盈亏 (the profit and today's, coloured by their signs).
+void ShowHoldingRows(wxStaticText* shares, wxStaticText* value, wxStaticText* profit, wxStaticText* today,
+                     const StockQuote& quote, const Holding& holding) {
+    const DetailHoldingTexts texts = MakeDetailHoldingTexts(ComputeHolding(quote, holding));
+    const std::pair<wxStaticText*, wxColour> cells[] = {
+        {shares, texts.shares.empty() ? *wxLIGHT_GREY : DirectionColour(0)},
+        {value, DirectionColour(0)},
+        {profit, DirectionColour(texts.profitDirection)},
+        {today, DirectionColour(texts.todayDirection)}};
+    const wxString labels[] = {texts.shares.empty() ? T(kCostNotSet) : texts.shares, texts.marketValue,
+                               texts.profit, texts.todayProfit};
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        SetText(cells[i].first, labels[i]);
+        if (cells[i].first->GetForegroundColour() != cells[i].second) {
+            cells[i].first->SetForegroundColour(cells[i].second);
+            cells[i].first->Refresh();
+        }
+    }
+}
+
 } // namespace
 
 FormDetail::FormDetail(wxWindow* parent, long style)
     : FrameDetail(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 500), style) {
     Settings& s = Settings::Instance();
+    // Without a stored height, one that shows every row, the holding rows included, where the
+    // designed 500 pixels would cut the order book (a larger desktop font). A stored height stays.
+    if (!s.IsLayoutKeyStored("DetailFormHeight"))
+        s.SetLayoutDefault("DetailFormHeight",
+                           std::max(s.GetDetailFormHeight(), GetSizer()->ComputeFittingWindowSize(this).y));
     // At the stored place once it is first shown, even where a window manager places it itself.
     placer_.PlaceAt(FitToDisplays(
         wxRect(s.GetDetailFormX(), s.GetDetailFormY(), s.GetDetailFormWidth(), s.GetDetailFormHeight())));
@@ -139,6 +166,9 @@ void FormDetail::UpdateCostRow() {
         costCell->Refresh();
         SetText(profitCell, wxEmptyString);
     }
+    ShowHoldingRows(m_overviewValue[Shares], m_overviewExtra[Shares], m_overviewValue[Profit],
+                    m_overviewExtra[Profit], *found,
+                    HoldingOf(Settings::Instance(), code_, wxDateTime::Today()));
     m_page->Layout();
 }
 

@@ -24,7 +24,8 @@ public:
     void ShowStock(const StockCode& code, const wxString& status, const wxColour& statusColour);
     // Every field from the stored quote of the remembered stock; nothing when it has none.
     void UpdateDetail();
-    // The cost and profit cells from the stock's stored cost.
+    // The cost and profit cells from the stock's stored cost, and the holding rows (持仓, 盈亏)
+    // from its shares.
     void UpdateCostRow();
     // The main window's status line, followed by the trading date of the quote shown.
     void SetStatus(const wxString& text, const wxColour& colour);
@@ -37,7 +38,8 @@ public:
     const WindowPlacer& GetPlacer() const { return placer_; }
 
     // The overview rows, top to bottom.
-    enum OverviewRow { PrevClose, Open, High, Low, Price, Amount, Cost };
+    // (Shares and Profit are the holding rows 持仓 and 盈亏.)
+    enum OverviewRow { PrevClose, Open, High, Low, Price, Amount, Cost, Shares, Profit };
 
 private:
     friend struct FormDetailTestAccess;

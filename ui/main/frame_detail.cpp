@@ -40,8 +40,8 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* outerSizer = new wxBoxSizer(wxVERTICAL);
     m_notebook = new wxNotebook(m_outerPanel, wxID_ANY);
     m_page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    // Seventeen rows of figures and the status line fit the default 280 x 500 window only a point
-    // below the desktop's usual text size.
+    // A point below the desktop's usual text size, so that nineteen rows of figures (the holding
+    // rows included) and the status line need little more than the default 280 x 500 window.
     wxFont font = m_page->GetFont();
     font.SetFractionalPointSize(font.GetFractionalPointSize() - 1);
     m_page->SetFont(font);
@@ -50,13 +50,14 @@ FrameDetail::FrameDetail(wxWindow* parent, wxWindowID id, const wxString& title,
     // 概况: label, value, third cell.
     auto* overviewBox = new wxStaticBoxSizer(wxVERTICAL, m_page, T("概况"));
     auto* overview = new wxFlexGridSizer(kOverviewRows, 3, 0, 0);
-    const char* const labels[kOverviewRows] = {
-        kPrevCloseLabel, kOpenLabel, "今最高:", "今最低:", "最新价:", "成交量:", kCostLabel};
-    const char* const extras[kOverviewRows] = {"", "0.00", "0.00", "0.00", "0.00", "", "0.00"};
+    const char* const labels[kOverviewRows] = {kPrevCloseLabel, kOpenLabel, "今最高:", "今最低:", "最新价:",
+                                               "成交量:",       kCostLabel, "持仓:",   "盈亏:"};
+    const char* const extras[kOverviewRows] = {"", "0.00", "0.00", "0.00", "0.00", "", "0.00", "", ""};
     for (int row = 0; row < kOverviewRows; ++row) {
         Cell(overviewBox->GetStaticBox(), overview, T(labels[row]));
-        m_overviewValue[row] =
-            Cell(overviewBox->GetStaticBox(), overview, row == 6 ? T(kCostNotSet) : "0.00");
+        // The cost reads "未设置" and the holding rows are empty until a quote is shown.
+        m_overviewValue[row] = Cell(overviewBox->GetStaticBox(), overview,
+                                    row == 6 ? T(kCostNotSet) : (row > 6 ? wxString() : "0.00"));
         m_overviewExtra[row] = Cell(overviewBox->GetStaticBox(), overview, extras[row]);
     }
     overviewBox->Add(overview, 0, wxEXPAND, 0);
