@@ -14,6 +14,7 @@ BUILD="$ROOT/build"
 # A step is a key for xdotool (Down, ctrl+Tab) or click:X,Y inside the window.
 #   main               the main window with its rows
 #   menu:list          the list's pop-up menu (right click on a row)
+#   holdings           the main window with shares held, the money columns and the totals line
 #   menu:options       the options menu (the "设置" link)
 #   list:N             item N of the list menu, counted without separators, on a selected row
 #   options:N          item N of the options menu
@@ -24,6 +25,7 @@ BUILD="$ROOT/build"
 WINDOWS=(
     "main               main"
     "list_menu          menu:list"
+    "holdings           holdings"
     "options_menu       menu:options"
     "detail             list:1"
     "cost               list:2"
@@ -187,11 +189,15 @@ shoot() { # name how [keys...]
     status) start_status_area ;;
     esac
     if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
+    holdings)
+        extra_ini="Cost=sh600000,7.20;sz000002,8.50;sh601318,47;\nShares=sh600000,2000;sz000002,1000;sh601318,300;\n"
+        extra_ini+="[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\nShowProfit=True\n"
+        extra_ini+="ShowProfitPerc=True\n[UI]\nWidth=720\n" ;;
         MISSING+=("$name (the program did not start)")
         return
     fi
     case "$how" in
-    main)
+    main | holdings)
         import -window "$MAIN" "$file"
         return ;;
     menu:list)
