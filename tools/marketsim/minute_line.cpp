@@ -81,14 +81,24 @@ std::string MinuteLineAnswer(std::string_view code, const std::optional<StockSna
             weight[i] = share(rng) * (1.0 + 2.0 * (t - 0.5) * (t - 0.5) * 4.0);
             weights += weight[i];
         }
-        const double spread = q.prevClose * 0.0015;
         const double tick = std::pow(10.0, -q.decimals);
         const long long totalLots = q.volume / 100;
-        std::vector<double> price(n);
+        // The walk's swings scaled so that the day reaches its high or low and stays inside both.
+        std::vector<double> base(n), swing(n);
+        double reach = q.prevClose * 0.003;
         for (size_t i = 0; i < n; ++i) {
             const double t = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 1.0;
-            double p = q.open + (q.price - q.open) * t + (walk[i] - walk[n - 1] * t) * spread;
-            p = std::clamp(p, q.low, q.high);
+            base[i] = q.open + (q.price - q.open) * t;
+            swing[i] = walk[i] - walk[n - 1] * t;
+            if (swing[i] > 0) {
+                reach = std::min(reach, std::max(0.0, q.high - base[i]) / swing[i]);
+            } else if (swing[i] < 0) {
+                reach = std::min(reach, std::max(0.0, base[i] - q.low) / -swing[i]);
+            }
+        }
+        std::vector<double> price(n);
+        for (size_t i = 0; i < n; ++i) {
+            const double p = std::clamp(base[i] + swing[i] * reach, q.low, q.high);
             price[i] = std::round(p / tick) * tick;
         }
         price[0] = n > 1 ? q.open : q.price;
