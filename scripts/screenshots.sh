@@ -11,7 +11,8 @@ OUT="$ROOT/docs/screenshots"
 BUILD="$ROOT/build"
 
 # ---- the windows: one line each, "name  how-to-open  [steps before the picture]" ----
-# A step is a key for xdotool (Down, ctrl+Tab) or click:X,Y inside the window.
+# A step is a key for xdotool (Down, ctrl+Tab), click:X,Y inside the window, or move:X,Y (the
+# pointer only, for a cross-hair).
 #   main               the main window with its rows
 #   menu:list          the list's pop-up menu (right click on a row)
 #   holdings           the main window with shares held, the money columns and the totals line
@@ -28,6 +29,7 @@ WINDOWS=(
     "holdings           holdings"
     "options_menu       menu:options"
     "detail             list:1"
+    "detail_chart       list:1 click:95,14 move:150,190 move:200,200"
     "cost               list:2"
     "alert              list:3"
     "add_stock          list:4"
@@ -234,6 +236,9 @@ shoot() { # name how [keys...]
         click:*)
             IFS=, read -r cx cy <<<"${step#click:}"
             xdotool mousemove --window "$win" "$cx" "$cy" click 1 ;;
+        move:*)
+            IFS=, read -r cx cy <<<"${step#move:}"
+            xdotool mousemove --window "$win" "$cx" "$cy" ;;
         *) xdotool mousemove --window "$win" 1 1 key "$step" ;;
         esac
         sleep 0.4

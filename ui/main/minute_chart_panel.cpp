@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -180,18 +181,33 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_SHORT_DASH));
         Line(gc, x, p.top, x, v.height > 0 ? v.Bottom() : p.Bottom());
         Line(gc, p.left, y, p.Right(), y);
+        // One line where it fits in the plot, else time and price over change and volume.
         const wxString text = HoverText(point, s.prevClose);
-        double w = 0, h = 0;
         gc.SetFont(view.font, view.equal);
+        std::vector<wxString> lines = {text};
+        double w = 0, h = 0;
         gc.GetTextExtent(text, &w, &h);
+        const size_t split = text.find("  ", text.find("  ") + 2);
+        if (w + 6 > p.width && split != wxString::npos) {
+            lines = {text.substr(0, split), text.substr(split + 2)};
+            double w2 = 0;
+            gc.GetTextExtent(lines[0], &w, &h);
+            gc.GetTextExtent(lines[1], &w2, &h);
+            w = std::max(w, w2);
+        }
         const double boxX = x < p.left + p.width / 2 ? p.Right() - w - 5 : p.left + 1;
         gc.SetPen(wxPen(kGrid, 1));
         gc.SetBrush(wxBrush(view.background));
-        gc.DrawRectangle(boxX, p.top + 1, w + 4, h + 2);
-        gc.DrawText(text, boxX + 2, p.top + 2);
+        gc.DrawRectangle(boxX, p.top + 1, w + 4, h * static_cast<double>(lines.size()) + 2);
+        for (size_t i = 0; i < lines.size(); ++i)
+            gc.DrawText(lines[i], boxX + 2, p.top + 2 + h * static_cast<double>(i));
     }
-    if (!view.note.empty())
+    if (!view.note.empty()) {
+        // Inside the plot: a long error text is cut rather than drawn over the labels.
+        gc.Clip(p.left, p.top, p.width, p.height);
         Text(gc, view.note, p.left + 2, p.Bottom() - th - 2, kNote, view.font);
+        gc.ResetClip();
+    }
 }
 
 // ---- the panel ----
