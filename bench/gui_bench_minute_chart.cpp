@@ -1,0 +1,85 @@
+// Drawing the intraday chart: a whole day (241 minutes) with volume bars and the cross-hair, at
+// the size the chart has in the default detail window and at twice that (a scale-2 screen).
+//   DISPLAY=:N bench/gui_bench_minute_chart
+#include "ui/logic/minute_chart.h"
+#include "ui/main/minute_chart_panel.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/settings.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+namespace {
+
+MinuteChartView WholeDay() {
+    std::mt19937 rng(7);
+    std::normal_distribution<double> step(0.0, 0.01);
+    std::uniform_real_distribution<double> lots(100, 5000);
+    std::vector<MinutePoint> rows;
+    double price = 10, volume = 0, amount = 0;
+    for (int slot = 0; slot < kMinuteSlots; ++slot) {
+        price = std::max(0.01, price + step(rng));
+        const double traded = lots(rng);
+        volume += traded;
+        amount += traded * 100 * price;
+        rows.push_back({SlotMinute(slot), price, volume, amount});
+    }
+    MinuteChartView view;
+    view.points = ChartPoints(rows);
+    view.prevClose = 10;
+    view.scale = ScaleFor(view.points, view.prevClose);
+    view.background = wxColour(232, 234, 191);
+    view.hoverIndex = 100;
+    view.font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    return view;
+}
+
+void BM_DrawMinuteChart(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    MinuteChartView view = WholeDay();
+    view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
+    wxBitmap bitmap(width, height, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state) {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        MeasureLabels(*gc, view);
+        DrawMinuteChart(*gc, view, width, height);
+        gc->Flush();
+    }
+    dc.SelectObject(wxNullBitmap);
+    state.SetLabel(std::to_string(view.points.size()) + " points");
+}
+// The chart page of the default 280 x 500 window, and the same at scale 2.
+BENCHMARK(BM_DrawMinuteChart)
+    ->Args({270, 440})
+    ->Args({540, 880})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    benchmark::Initialize(&argc, argv);
+    if (!std::getenv("DISPLAY")) {
+        fprintf(stderr, "needs an X display\n");
+        return 1;
+    }
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    benchmark::RunSpecifiedBenchmarks();
+    wxEntryCleanup();
+    return 0;
+}
