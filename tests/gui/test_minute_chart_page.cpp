@@ -2,12 +2,14 @@
 #include "base/quote_format.h"
 #include "form_detail_test_access.h"
 #include "main_window_fixture.h"
-#include "market/endpoints.h"
 #include "market/minute_thread.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/minute_chart_panel.h"
 
 #include <wx/notebook.h>
+
+#include <cmath>
+#include <cstdio>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
