@@ -14,8 +14,8 @@ BUILD="$ROOT/build"
 # A step is a key for xdotool (Down, ctrl+Tab), click:X,Y inside the window, or move:X,Y (the
 # pointer only, for a cross-hair).
 #   main               the main window with its rows
-#   menu:list          the list's pop-up menu (right click on a row)
 #   holdings           the main window with shares held, the money columns and the totals line
+#   menu:list          the list's pop-up menu (right click on a row)
 #   menu:options       the options menu (the "设置" link)
 #   list:N             item N of the list menu, counted without separators, on a selected row
 #   options:N          item N of the options menu
@@ -25,8 +25,8 @@ BUILD="$ROOT/build"
 #                      exports (a stand-in status area on a private session bus)
 WINDOWS=(
     "main               main"
-    "list_menu          menu:list"
     "holdings           holdings"
+    "list_menu          menu:list"
     "options_menu       menu:options"
     "detail             list:1"
     "detail_chart       list:1 click:95,14 move:150,190 move:200,200"
@@ -189,12 +189,12 @@ shoot() { # name how [keys...]
     alarm) extra_ini="Notification=sh600000:1,0.010,20000101000000;-\n" ;;
     link:adjust) sim_args="--fault=html" ;;
     status) start_status_area ;;
-    esac
-    if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
     holdings)
         extra_ini="Cost=sh600000,7.20;sz000002,8.50;sh601318,47;\nShares=sh600000,2000;sz000002,1000;sh601318,300;\n"
         extra_ini+="[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\nShowProfit=True\n"
         extra_ini+="ShowProfitPerc=True\n[UI]\nWidth=720\n" ;;
+    esac
+    if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
         MISSING+=("$name (the program did not start)")
         return
     fi
