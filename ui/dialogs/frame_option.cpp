@@ -260,10 +260,11 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_showProfitCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("持有盈亏")), "ShowProfit");
     m_showProfitPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("盈亏%")), "ShowProfitPerc");
 #ifdef __WXMSW__
-    auto* checks = new wxGridSizer(3, kPadding, kPadding); // beside the wider page list
+    const int gap = kPadding; // beside the wider page list
 #else
-    auto* checks = new wxGridSizer(3, kPadding, kPadding * 2);
+    const int gap = kPadding * 2;
 #endif
+    auto* checks = new wxGridSizer(3, kPadding, gap);
     for (wxCheckBox* c : {m_showHeaderCheck, m_showCodeCheck, m_showNameCheck, m_showPriceCheck,
                           m_showPercCheck, m_showTimeCheck})
         checks->Add(c, 0, wxALIGN_CENTER_VERTICAL);
@@ -272,8 +273,11 @@ wxWindow* FrameOption::BuildDisplayPage() {
     // room for one more row, not for two.
     auto* money = Row();
     for (wxCheckBox* c : {m_showSharesCheck, m_showMarketValueCheck, m_showTodayProfitCheck,
-                          m_showProfitCheck, m_showProfitPercCheck})
-        money->Add(c, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPadding * 2);
+                          m_showProfitCheck, m_showProfitPercCheck}) {
+        if (!money->IsEmpty())
+            money->AddSpacer(gap);
+        money->Add(c, 0, wxALIGN_CENTER_VERTICAL);
+    }
     list->Add(money, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
 
     auto* other = Group(page, "其它");
