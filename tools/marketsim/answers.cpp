@@ -8,13 +8,6 @@ namespace marketsim {
 
 namespace {
 
-// snprintf in the "C" locale: the simulator never switches locale.
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.*f", decimals, value);
-    return buffer;
-}
-
 std::string Integer(long long value) {
     return std::to_string(value);
 }
@@ -235,6 +228,12 @@ std::vector<Statement> TencentStatements(const std::vector<std::string>& codes, 
         out.push_back(TencentStatement(code, table.Find(code), now));
     }
     return out;
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.*f", decimals, value);
+    return buffer;
 }
 
 std::string JoinStatements(const std::vector<Statement>& statements) {

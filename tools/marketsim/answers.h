@@ -39,6 +39,9 @@ Statement TencentStatement(std::string_view code, const std::optional<StockSnaps
 std::vector<Statement> TencentStatements(const std::vector<std::string>& codes, const MarketTable& table,
                                          std::time_t now);
 
+// A number with this many decimals, snprintf in the "C" locale (the simulator never switches locale).
+std::string Fixed(double value, int decimals);
+
 std::string JoinStatements(const std::vector<Statement>& statements);
 
 // var suggestvalue="item;item";  in GBK

@@ -1,5 +1,7 @@
 #include "minute_line.h"
 
+#include "answers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,12 +11,6 @@
 namespace marketsim {
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.*f", decimals, value);
-    return buffer;
-}
 
 // Only the characters a code has go back into the answer.
 std::string CleanCode(std::string_view code) {
