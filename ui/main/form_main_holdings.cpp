@@ -12,13 +12,16 @@
 
 namespace {
 
-void SetColouredLabel(wxStaticText* text, const wxString& label, const wxColour& colour) {
-    if (text->GetLabel() != label)
+// Gives whether the label's text changed (a new width may need a new layout).
+bool SetColouredLabel(wxStaticText* text, const wxString& label, const wxColour& colour) {
+    const bool changed = text->GetLabel() != label;
+    if (changed)
         text->SetLabel(label);
     if (text->GetForegroundColour() != colour) {
         text->SetForegroundColour(colour);
         text->Refresh();
     }
+    return changed;
 }
 
 } // namespace
@@ -52,11 +55,12 @@ void FormMain::ShowTotals(const HoldingTotals& totals) {
         return;
     }
     const TotalsTexts texts = MakeTotalsTexts(totals);
-    SetColouredLabel(m_totalsTodayText, texts.todayProfit,
-                     DirectionColour(MoneyDirection(totals.todayProfit)));
-    SetColouredLabel(m_totalsProfitText, texts.profit, DirectionColour(MoneyDirection(totals.profit)));
-    SetColouredLabel(m_totalsPercentText, texts.profitPercent,
-                     DirectionColour(MoneyDirection(totals.profit)));
+    bool changed = SetColouredLabel(m_totalsTodayText, texts.todayProfit,
+                                    DirectionColour(MoneyDirection(totals.todayProfit)));
+    changed |=
+        SetColouredLabel(m_totalsProfitText, texts.profit, DirectionColour(MoneyDirection(totals.profit)));
+    changed |= SetColouredLabel(m_totalsPercentText, texts.profitPercent,
+                                DirectionColour(MoneyDirection(totals.profit)));
     const wxColour background = m_quoteList->GetBackgroundColour();
     for (wxWindow* w :
          {static_cast<wxWindow*>(m_totalsBar), static_cast<wxWindow*>(m_totalsTodayText),
@@ -65,7 +69,9 @@ void FormMain::ShowTotals(const HoldingTotals& totals) {
             w->SetBackgroundColour(background);
             w->Refresh();
         }
-    m_totalsBar->Show();
-    // A longer figure may need the second line of the wrapping row.
-    m_mainPanel->Layout();
+    // A longer figure may need the second line of the wrapping row; the same texts need nothing.
+    if (!m_totalsBar->IsShown() || changed) {
+        m_totalsBar->Show();
+        m_mainPanel->Layout();
+    }
 }
