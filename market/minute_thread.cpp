@@ -13,6 +13,29 @@ WorkerRegistry<MinuteThread>& Registry() {
     return WorkerRegistry<MinuteThread>::Instance();
 }
 
+WorkerRegistry<MinuteBatchThread>& BatchRegistry() {
+    return WorkerRegistry<MinuteBatchThread>::Instance();
+}
+
+// The fetch's outcome; nothing a fetch throws leaves the thread.
+MinuteOutcome GuardedFetch(const wxString& code, const HttpNetworkOptions& network) {
+    try {
+        return FetchMinuteLine(code, network);
+    } catch (...) {
+        MinuteOutcome outcome;
+        outcome.code = code;
+        outcome.error = wxString::FromUTF8("发生未知错误");
+        return outcome;
+    }
+}
+
+wxThreadEvent* DoneEvent(const MinuteOutcome& outcome, int toCome) {
+    auto* event = new wxThreadEvent(EVT_MINUTE_DONE, 1);
+    event->SetPayload(outcome);
+    event->SetInt(toCome);
+    return event;
+}
+
 } // namespace
 
 MinuteOutcome FetchMinuteLine(const wxString& code, const HttpNetworkOptions& network) {
@@ -44,17 +67,32 @@ MinuteThread::~MinuteThread() {
 }
 
 wxThread::ExitCode MinuteThread::Entry() {
-    MinuteOutcome outcome;
-    try {
-        outcome = FetchMinuteLine(code_, network_);
-    } catch (...) {
-        outcome = MinuteOutcome();
-        outcome.code = code_;
-        outcome.error = wxString::FromUTF8("发生未知错误");
+    Registry().Finish(this, DoneEvent(GuardedFetch(code_, network_), 0));
+    return 0;
+}
+
+MinuteBatchThread::MinuteBatchThread(wxEvtHandler* owner, const std::vector<wxString>& codes,
+                                     const HttpNetworkOptions& network)
+    : wxThread(wxTHREAD_DETACHED), network_(network) {
+    // Copies of their own: wxString shares its buffer and its count is not thread-safe.
+    for (const wxString& code : codes)
+        codes_.emplace_back(code.wc_str());
+    BatchRegistry().Add(this, owner);
+}
+
+MinuteBatchThread::~MinuteBatchThread() {
+    BatchRegistry().Remove(this);
+}
+
+wxThread::ExitCode MinuteBatchThread::Entry() {
+    for (size_t i = 0; i < codes_.size(); ++i) {
+        const int toCome = static_cast<int>(codes_.size() - i - 1);
+        wxThreadEvent* event = DoneEvent(GuardedFetch(codes_[i], network_), toCome);
+        if (toCome == 0)
+            BatchRegistry().Finish(this, event);
+        else if (!BatchRegistry().Post(this, event))
+            break; // nobody listens any more
     }
-    auto* event = new wxThreadEvent(EVT_MINUTE_DONE, 1);
-    event->SetPayload(outcome);
-    Registry().Finish(this, event);
     return 0;
 }
 
@@ -67,10 +105,22 @@ bool StartMinuteFetch(wxEvtHandler* owner, const wxString& code, const HttpNetwo
     return true;
 }
 
+bool StartMinuteFetches(wxEvtHandler* owner, const std::vector<wxString>& codes,
+                        const HttpNetworkOptions& network) {
+    auto* thread = new MinuteBatchThread(owner, codes, network);
+    if (codes.empty() || thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        return false;
+    }
+    return true;
+}
+
 void DetachMinuteOwner(wxEvtHandler* owner) {
     Registry().DetachOwner(owner);
+    BatchRegistry().DetachOwner(owner);
 }
 
 void WaitForMinuteThreads() {
     Registry().WaitForAll();
+    BatchRegistry().WaitForAll();
 }

@@ -7,6 +7,8 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+#include <vector>
+
 // One stock's minute line as a fetch left it.
 struct MinuteOutcome {
     wxString code;       // the stock asked for
@@ -38,8 +40,30 @@ private:
     HttpNetworkOptions network_;
 };
 
+// Several stocks' minute lines, one after the other on one detached thread (the list's
+// sparklines): one EVT_MINUTE_DONE per stock, whose GetInt() is the number of fetches still to
+// come (0 on the last). It stops early once its owner has gone.
+class MinuteBatchThread : public wxThread {
+public:
+    MinuteBatchThread(wxEvtHandler* owner, const std::vector<wxString>& codes,
+                      const HttpNetworkOptions& network);
+    ~MinuteBatchThread() override;
+
+protected:
+    ExitCode Entry() override;
+
+private:
+    std::vector<wxString> codes_;
+    HttpNetworkOptions network_;
+};
+
 // Creates and runs a minute thread; false (and nothing runs) when the thread cannot start.
 bool StartMinuteFetch(wxEvtHandler* owner, const wxString& code, const HttpNetworkOptions& network);
+
+// Creates and runs a batch thread for codes (not empty); false (and nothing runs) when the
+// thread cannot start.
+bool StartMinuteFetches(wxEvtHandler* owner, const std::vector<wxString>& codes,
+                        const HttpNetworkOptions& network);
 
 // The owner is going away: none of its fetches will post to it.
 void DetachMinuteOwner(wxEvtHandler* owner);

@@ -46,6 +46,19 @@ public:
         Release(entry);
     }
 
+    // A report of a worker that goes on: queued to its owner, or deleted when the owner has gone.
+    // Returns whether the owner is still there.
+    bool Post(Worker* worker, wxEvent* event) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry& entry = *Find(worker);
+        if (!entry.owner) {
+            delete event;
+            return false;
+        }
+        wxQueueEvent(entry.owner, event);
+        return true;
+    }
+
     // The worker is being deleted (after its run, or without one when it could not start).
     void Remove(Worker* worker) {
         std::lock_guard<std::mutex> lock(mutex_);

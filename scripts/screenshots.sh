@@ -15,6 +15,7 @@ BUILD="$ROOT/build"
 # pointer only, for a cross-hair).
 #   main               the main window with its rows
 #   holdings           the main window with shares held, the money columns and the totals line
+#   sparkline          the main window with the 走势 column
 #   menu:list          the list's pop-up menu (right click on a row)
 #   menu:options       the options menu (the "设置" link)
 #   list:N             item N of the list menu, counted without separators, on a selected row
@@ -26,6 +27,7 @@ BUILD="$ROOT/build"
 WINDOWS=(
     "main               main"
     "holdings           holdings"
+    "sparkline          sparkline"
     "list_menu          menu:list"
     "options_menu       menu:options"
     "detail             list:1"
@@ -193,6 +195,7 @@ shoot() { # name how [keys...]
         extra_ini="Cost=sh600000,7.20;sz000002,8.50;sh601318,47;\nShares=sh600000,2000;sz000002,1000;sh601318,300;\n"
         extra_ini+="[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\nShowProfit=True\n"
         extra_ini+="ShowProfitPerc=True\n[UI]\nWidth=720\n" ;;
+    sparkline) extra_ini="[Column]\nShowSparkline=True\n[UI]\nWidth=360\n" ;;
     esac
     if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
         MISSING+=("$name (the program did not start)")
@@ -200,6 +203,10 @@ shoot() { # name how [keys...]
     fi
     case "$how" in
     main | holdings)
+        import -window "$MAIN" "$file"
+        return ;;
+    sparkline)
+        sleep 2 # the minute lines come after the quotes
         import -window "$MAIN" "$file"
         return ;;
     menu:list)

@@ -29,7 +29,8 @@
     X(Column, ShowMarketValue, false)                                                                        \
     X(Column, ShowTodayProfit, false)                                                                        \
     X(Column, ShowProfit, false)                                                                             \
-    X(Column, ShowProfitPerc, false)
+    X(Column, ShowProfitPerc, false)                                                                         \
+    X(Column, ShowSparkline, false)
 
 #define TICKORA_TEXT_KEYS(X)                                                                                 \
     X(Refresh, MFrom, "09:20:00")                                                                            \

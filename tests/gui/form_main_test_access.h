@@ -11,6 +11,7 @@
 struct FormMainTestAccess {
     static QuoteListCtrl* QuoteList(const FormMain& f) { return f.m_quoteList; }
     static wxStaticText* StatusText(const FormMain& f) { return f.m_statusText; }
+    static bool SparklineFetchOut(const FormMain& f) { return f.sparklineFetchOut_; }
     static wxPanel* TotalsBar(const FormMain& f) { return f.m_totalsBar; }
     // The totals line's parts: today's profit, the profit, the percent.
     static wxStaticText* TotalsText(const FormMain& f, int part) {

@@ -3,6 +3,7 @@
 #include "form_detail_test_access.h"
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
+#include "screen_pixel.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/minute_chart_panel.h"
 
@@ -11,12 +12,6 @@
 #include <cmath>
 #include <cstdio>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#else
-#include <wx/dcscreen.h>
-#endif
-
 namespace {
 
 // Timed refreshes off; the unchanged colour (the price line's) one that nothing else on the chart
@@ -24,25 +19,6 @@ namespace {
 const char* const kIni = "[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n"
                          "[UI]\nEqualColor=rgb(0, 160, 0)\nTransparent=255\n";
 const wxColour kLine(0, 160, 0);
-
-// The colour on the screen at a point of a window (no compositor: what X shows is what was drawn).
-wxColour ScreenPixel(wxWindow* window, const wxPoint& at) {
-    const wxPoint screen = window->ClientToScreen(at);
-#ifdef __WXGTK__
-    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), screen.x, screen.y, 1, 1);
-    if (!pixel)
-        return wxColour();
-    const guchar* rgb = gdk_pixbuf_get_pixels(pixel);
-    const wxColour colour(rgb[0], rgb[1], rgb[2]);
-    g_object_unref(pixel);
-    return colour;
-#else
-    wxScreenDC dc;
-    wxColour colour;
-    dc.GetPixel(screen, &colour);
-    return colour;
-#endif
-}
 
 class MinuteChartPage : public MainWindow {
 protected:

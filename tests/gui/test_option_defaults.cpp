@@ -85,7 +85,7 @@ const char* const kNothingDefault = "[Preference]\nDataSource=2\nFrequency=30\nS
                                     "[Network]\nDirectCall=True\nAutoProxy=False\nProxyServer=proxy.lan\n"
                                     "ProxyPort=8080\nProxyUser=li\nProxyPassword=pw\n"
                                     "[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\n"
-                                    "ShowProfit=True\nShowProfitPerc=True\n"
+                                    "ShowProfit=True\nShowProfitPerc=True\nShowSparkline=True\n"
                                     "[Stock]\nCode=sh600000,sz000001\nCost=sh600000,10.5;\n";
 
 class OptionDefaults : public ::testing::Test {
@@ -112,7 +112,7 @@ TEST_F(OptionDefaults, RestoreBringsEveryKeyOfTheTableBackToItsDefault) {
     dialog_->InitDialog();
 
     const std::vector<KeyState> before = KeyStates(Settings::Instance(), Settings(home_.File("Tickora.ini")));
-    ASSERT_EQ(before.size(), 41u);
+    ASSERT_EQ(before.size(), 42u);
     for (const KeyState& k : before) {
         wxWindow* control = dialog_->FindWindow(k.key);
         ASSERT_NE(control, nullptr) << "no control named " << k.key;

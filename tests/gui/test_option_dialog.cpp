@@ -189,14 +189,15 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
     C<wxColourPickerCtrl>("EqualColor")->SetColour(wxColour(0, 0, 255));
     C<wxColourPickerCtrl>("Background")->SetColour(wxColour(255, 255, 255));
     C<wxSlider>("Transparent")->SetValue(100);
-    for (const char* name : {"StopRefreshOnWeekend", "AutoDock", "EnableAlarm", "AutoProxy", "AutoRefresh",
-                             "ShowHeader", "ShowCode", "ShowName", "ShowPrice", "ShowPerc", "AlwaysTop", "TrayIcon"})
+    for (const char* name :
+         {"StopRefreshOnWeekend", "AutoDock", "EnableAlarm", "AutoProxy", "AutoRefresh", "ShowHeader",
+          "ShowCode", "ShowName", "ShowPrice", "ShowPerc", "AlwaysTop", "TrayIcon"})
         C<wxCheckBox>(name)->SetValue(false);
     C<wxCheckBox>("StopRefreshOnHoliday")->SetValue(false);
     C<wxCheckBox>("NoBorder")->SetValue(true);
     C<wxCheckBox>("DirectCall")->SetValue(true);
-    for (const char* name :
-         {"ShowShares", "ShowMarketValue", "ShowTodayProfit", "ShowProfit", "ShowProfitPerc"})
+    for (const char* name : {"ShowShares", "ShowMarketValue", "ShowTodayProfit", "ShowProfit",
+                             "ShowProfitPerc", "ShowSparkline"})
         C<wxCheckBox>(name)->SetValue(true);
     C<wxTextCtrl>("ProxyServer")->ChangeValue("10.0.0.1");
     C<wxTextCtrl>("ProxyPort")->ChangeValue("3128");
@@ -241,6 +242,7 @@ TEST_F(OptionDialog, EveryControlWritesItsKey) {
                              "ShowTodayProfit=True",
                              "ShowProfit=True",
                              "ShowProfitPerc=True",
+                             "ShowSparkline=True",
                              "AlwaysTop=False",
                              "NoBorder=True",
                              "TrayIcon=False",

@@ -111,6 +111,7 @@ TEST(QuoteRows, MoneyColumnsAndTheirColours) {
         EXPECT_EQ(rows.Text(0, kFirstHoldingColumn + cell), texts[cell]) << cell;
         EXPECT_EQ(rows.Text(1, kFirstHoldingColumn + cell), "") << cell;
     }
+    EXPECT_EQ(rows.Text(0, kSparklineColumn), "");
     EXPECT_EQ(rows.Text(0, kQuoteListColumns), "");
     const PriceTone tones[] = {PriceTone::Up, PriceTone::Up, PriceTone::Up, PriceTone::Down, PriceTone::Down};
     for (int cell = 0; cell < kHoldingColumnCount; ++cell)

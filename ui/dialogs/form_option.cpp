@@ -80,6 +80,7 @@ FormOption::FormOption(wxWindow* parent, int page, const wxString& title, const 
         {m_showTodayProfitCheck, K::ShowTodayProfit},
         {m_showProfitCheck, K::ShowProfit},
         {m_showProfitPercCheck, K::ShowProfitPerc},
+        {m_showSparklineCheck, K::ShowSparkline},
         {m_alwaysTopCheck, K::AlwaysTop},
         {m_noBorderCheck, K::NoBorder},
         // The setting follows the session entry: a failure leaves both as they were, silently.

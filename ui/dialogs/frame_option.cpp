@@ -259,26 +259,22 @@ wxWindow* FrameOption::BuildDisplayPage() {
     m_showTodayProfitCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("今日盈亏")), "ShowTodayProfit");
     m_showProfitCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("持有盈亏")), "ShowProfit");
     m_showProfitPercCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("盈亏%")), "ShowProfitPerc");
+    m_showSparklineCheck = Named(new wxCheckBox(lbox, wxID_ANY, T("走势")), "ShowSparkline");
 #ifdef __WXMSW__
-    const int gap = kPadding; // beside the wider page list
+    const int gap = kPadding, rowGap = kPadding; // beside the wider page list
 #else
-    const int gap = kPadding * 2;
+    const int gap = kPadding * 2, rowGap = 0;
 #endif
-    auto* checks = new wxGridSizer(3, kPadding, gap);
-    for (wxCheckBox* c : {m_showHeaderCheck, m_showCodeCheck, m_showNameCheck, m_showPriceCheck,
-                          m_showPercCheck, m_showTimeCheck})
+    // Three to a row; after the designed switches come the columns shown only on demand, named
+    // by their headers: the money columns of a holding and the day's sparkline. Rows without a
+    // gap on GTK, whose check boxes carry their own padding: four rows fit.
+    auto* checks = new wxGridSizer(3, rowGap, gap);
+    for (wxCheckBox* c :
+         {m_showHeaderCheck, m_showCodeCheck, m_showNameCheck, m_showPriceCheck, m_showPercCheck,
+          m_showTimeCheck, m_showSharesCheck, m_showMarketValueCheck, m_showTodayProfitCheck,
+          m_showProfitCheck, m_showProfitPercCheck, m_showSparklineCheck})
         checks->Add(c, 0, wxALIGN_CENTER_VERTICAL);
-    list->Add(checks, 0, wxALL, kPadding);
-    // The money columns of a holding, named by their headers, on one row below: the page has
-    // room for one more row, not for two.
-    auto* money = Row();
-    for (wxCheckBox* c : {m_showSharesCheck, m_showMarketValueCheck, m_showTodayProfitCheck,
-                          m_showProfitCheck, m_showProfitPercCheck}) {
-        if (!money->IsEmpty())
-            money->AddSpacer(gap);
-        money->Add(c, 0, wxALIGN_CENTER_VERTICAL);
-    }
-    list->Add(money, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
+    list->Add(checks, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPadding);
 
     auto* other = Group(page, "其它");
     wxWindow* obox = other->GetStaticBox();

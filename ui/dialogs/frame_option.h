@@ -85,6 +85,7 @@ protected:
     wxCheckBox* m_showTodayProfitCheck = nullptr;
     wxCheckBox* m_showProfitCheck = nullptr;
     wxCheckBox* m_showProfitPercCheck = nullptr;
+    wxCheckBox* m_showSparklineCheck = nullptr;
     wxCheckBox* m_noBorderCheck = nullptr;
     wxHyperlinkCtrl* m_noBorderHelpLink = nullptr;
     wxCheckBox* m_alwaysTopCheck = nullptr;

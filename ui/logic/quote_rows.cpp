@@ -86,7 +86,7 @@ wxString QuoteRows::Text(long row, long column) const {
     case 4:
         return r.percent;
     default:
-        if (column >= kFirstHoldingColumn && column < kQuoteListColumns)
+        if (column >= kFirstHoldingColumn && column < kSparklineColumn)
             return r.holding.text[column - kFirstHoldingColumn];
         return wxString();
     }

@@ -11,9 +11,11 @@
 enum class PriceTone { Equal, Up, Down };
 
 // The list's columns: hidden code, six digits, name, price, change in percent, then the money
-// columns of a holding (持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%).
+// columns of a holding (持仓, 市值, 今日盈亏, 持有盈亏, 盈亏%), then the day's sparkline (走势),
+// which is a picture and has no text.
 inline constexpr int kFirstHoldingColumn = 5;
-inline constexpr int kQuoteListColumns = kFirstHoldingColumn + kHoldingColumnCount;
+inline constexpr int kSparklineColumn = kFirstHoldingColumn + kHoldingColumnCount;
+inline constexpr int kQuoteListColumns = kSparklineColumn + 1;
 
 // The texts of one row of the quote list, in column order.
 struct QuoteRow {

@@ -1,6 +1,7 @@
 #include "ui/main/form_main.h"
 
 #include "base/ui_text.h"
+#include "market/minute_thread.h"
 #include "market/quote_store.h"
 #include "market/refresh_status.h"
 #include "market/refresh_thread.h"
@@ -30,12 +31,13 @@ namespace {
 
 enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId, kQuitTimerId };
 
-const char* const kColumnHeaders[kQuoteListColumns] = {
-    "hide", kCodeHeading, kNameHeading, "价格", "涨幅%", "持仓", "市值", "今日盈亏", "持有盈亏", "盈亏%"};
+const char* const kColumnHeaders[kQuoteListColumns] = {"hide",     kCodeHeading, kNameHeading, "价格",
+                                                       "涨幅%",    "持仓",       "市值",       "今日盈亏",
+                                                       "持有盈亏", "盈亏%",      "走势"};
 const int kColumnAlign[kQuoteListColumns] = {wxLIST_FORMAT_LEFT,  wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_CENTRE,
                                              wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_RIGHT,
                                              wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_RIGHT,  wxLIST_FORMAT_RIGHT,
-                                             wxLIST_FORMAT_RIGHT};
+                                             wxLIST_FORMAT_RIGHT, wxLIST_FORMAT_LEFT};
 
 } // namespace
 
@@ -51,6 +53,7 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     Bind(EVT_QUOTES_REFRESHED, &FormMain::OnQuotesRefreshed, this);
     Bind(EVT_OPTIONS_APPLIED, &FormMain::OnOptionsApplied, this);
     Bind(EVT_COST_CHANGED, &FormMain::OnCostChanged, this);
+    Bind(EVT_MINUTE_DONE, &FormMain::OnMinuteDone, this);
     m_quoteList->Bind(wxEVT_LIST_BEGIN_DRAG, &FormMain::OnListBeginDrag, this);
     Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
@@ -116,6 +119,7 @@ FormMain::~FormMain() {
     statusIcon_.reset();
     // A refresh still running must neither post to this window nor touch worker_.
     DetachRefreshOwner(this);
+    DetachMinuteOwner(this);
 }
 
 int FormMain::RefreshPeriodMs() const {
@@ -143,6 +147,8 @@ bool FormMain::IsColumnShown(int column) const {
         return s.GetShowProfit();
     case kFirstHoldingColumn + ProfitPercentColumn:
         return s.GetShowProfitPerc();
+    case kSparklineColumn:
+        return s.GetShowSparkline();
     default:
         return false;
     }
@@ -351,6 +357,7 @@ void FormMain::UpdateQuoteList() {
     // Rows past the last quote show stocks no longer in the watch list (the answer left a code
     // out, or a stock was deleted while a fetch was out): they go.
     ShowHoldings(quotes);
+    UpdateSparklines(quotes);
     for (const StockQuote& q : quotes)
         EvaluateAlerts(q);
 
@@ -388,11 +395,14 @@ void FormMain::ApplyDisplaySettings() {
         const int column = kFirstHoldingColumn + cell;
         m_quoteList->SetColumnWidth(column, IsColumnShown(column) ? holdingWidths_[cell] : 0);
     }
+    m_quoteList->SetColumnWidth(kSparklineColumn,
+                                IsColumnShown(kSparklineColumn) ? SparklineColumnWidth() : 0);
 }
 
 void FormMain::OnListColBeginDrag(wxListEvent& event) {
     const int column = event.GetColumn();
-    if (column == 0 || !IsColumnShown(column))
+    // The sparkline's column fits its picture.
+    if (column == 0 || column == kSparklineColumn || !IsColumnShown(column))
         event.Veto();
     else
         event.Skip();

@@ -7,8 +7,10 @@
 #include "ui/logic/closed_day_watch.h"
 #include "ui/logic/holdings.h"
 #include "ui/logic/list_commands.h"
+#include "ui/logic/sparkline_lines.h"
 #include "ui/main/edge_docker.h"
 #include "ui/main/frame_main.h"
+#include "ui/main/sparkline_image.h"
 
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -115,6 +117,14 @@ private:
     void FitHoldingColumns();
     void ShowHoldings(const std::vector<StockQuote>& quotes);
     void ShowTotals(const HoldingTotals& totals);
+    // The 走势 column (form_main_sparklines.cpp): each visible stock's minute line fetched at most
+    // once a minute in the refresh cycle, one batch at a time, only while the column is shown;
+    // between fetches the lines follow the quotes.
+    void UpdateSparklines(const std::vector<StockQuote>& quotes);
+    void OnMinuteDone(wxThreadEvent& event);
+    void DrawSparklineOf(const wxString& code);
+    std::vector<wxString> VisibleCodes() const;
+    int SparklineColumnWidth() const;
     void OnListBeginDrag(wxListEvent& event);
     void OnStatusIconCommand(StatusIconCommand command);
     void RegisterHotkey();
@@ -129,7 +139,12 @@ private:
     bool closing_ = false;
     std::vector<StockQuote> shownQuotes_;         // what the rows show, for a change of a holding
     int holdingWidths_[kHoldingColumnCount] = {}; // the money columns' widths while shown
-    FormDetail* detail_ = nullptr;                // made hidden at its first use, destroyed on close
+    SparklineLines sparklines_;
+    SparklineColours sparklineColours_;
+    wxSize sparklineSize_;           // the pictures' size now (logical pixels)
+    double sparklineScale_ = 0;      // and the screen scale they were drawn for
+    bool sparklineFetchOut_ = false; // a batch of minute-line fetches is running
+    FormDetail* detail_ = nullptr;   // made hidden at its first use, destroyed on close
     EdgeDocker mainDocker_;
     EdgeDocker detailDocker_;
     int hotkeyModifiers_ = 0;

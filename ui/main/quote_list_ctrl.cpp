@@ -1,7 +1,14 @@
 #include "ui/main/quote_list_ctrl.h"
 
+#include <wx/imaglist.h>
+
 QuoteListCtrl::QuoteListCtrl(wxWindow* parent, wxWindowID id, long style)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style | wxLC_VIRTUAL) {}
+
+QuoteListCtrl::~QuoteListCtrl() {
+    if (sparklines_)
+        SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+}
 
 void QuoteListCtrl::ShowQuotes(const std::vector<StockQuote>& quotes, const std::vector<Holding>& holdings) {
     // Commands act on the selected row's stock: the selection belongs to the stock, not to the
@@ -47,6 +54,47 @@ void QuoteListCtrl::MoveRow(long from, long to) {
     RefreshItems(std::min(from, to), std::max(from, to));
     SetItemState(to, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+void QuoteListCtrl::SetSparkline(const wxString& code, const wxBitmap& bitmap) {
+    const auto it = sparklineIndex_.find(code);
+    if (!bitmap.IsOk()) {
+        if (it == sparklineIndex_.end())
+            return;
+        sparklineIndex_.erase(it); // its slot in the image list stays unused until the next clear
+    } else {
+        if (!sparklines_) {
+            const wxSize size = bitmap.GetLogicalSize();
+            sparklines_ = std::make_unique<wxImageList>(size.x, size.y, false);
+            SetImageList(sparklines_.get(), wxIMAGE_LIST_SMALL);
+        }
+        if (it != sparklineIndex_.end())
+            sparklines_->Replace(it->second, bitmap);
+        else
+            sparklineIndex_[code] = sparklines_->Add(bitmap);
+    }
+    if (const long row = rows_.Find(code); row >= 0)
+        RefreshItem(row);
+}
+
+void QuoteListCtrl::ClearSparklines() {
+    if (!sparklines_)
+        return;
+    SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+    sparklines_.reset();
+    sparklineIndex_.clear();
+    Refresh();
+}
+
+int QuoteListCtrl::OnGetItemImage(long) const {
+    return -1;
+}
+
+int QuoteListCtrl::OnGetItemColumnImage(long item, long column) const {
+    if (column != kSparklineColumn || item < 0 || item >= rows_.Count())
+        return -1;
+    const auto it = sparklineIndex_.find(rows_.At(item).code);
+    return it != sparklineIndex_.end() ? it->second : -1;
 }
 
 wxString QuoteListCtrl::OnGetItemText(long item, long column) const {

@@ -1,0 +1,121 @@
+// The main list's "走势" column against the simulator's minute lines.
+#include "main_window_fixture.h"
+#include "market/minute_thread.h"
+#include "screen_pixel.h"
+
+#include <string>
+
+namespace {
+
+// Every direction in one colour that nothing else in the list has, so that any pixel of it in a
+// cell is the sparkline; timed refreshes off; an opaque window, so the screen shows what was drawn.
+const std::string kColours =
+    "[UI]\nUpColor=rgb(0, 160, 0)\nDownColor=rgb(0, 160, 0)\nEqualColor=rgb(0, 160, 0)\n"
+    "Transparent=255\n";
+const wxColour kLine(0, 160, 0);
+
+class SparklineColumn : public MainWindow {
+protected:
+    void TearDown() override {
+        MainWindow::TearDown();
+        WaitForMinuteThreads();
+    }
+    void OpenList(const std::string& ini, int rows) {
+        Open("[Preference]\nAutoRefresh=False\n" + kColours + ini);
+        ASSERT_TRUE(WaitForRows(rows));
+        ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    }
+    int MinuteRequests(const char* code = "") const {
+        return sim_.Requests(std::string("GET /appstock/app/minute/query?code=") + code);
+    }
+    // How many pixels of a row's sparkline cell show the line: its green, or the green mixed with
+    // the yellow background where the line is smoothed (never the grey of the middle line).
+    int LinePixels(long row) {
+        QuoteListCtrl* list = QuoteList();
+        wxRect cell;
+        if (!list->GetSubItemRect(row, kSparklineColumn, cell))
+            return -1;
+        const wxImage shown = ScreenArea(list, cell);
+        int found = 0;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                found += shown.GetRed(x, y) < 200 && shown.GetGreen(x, y) > shown.GetRed(x, y) + 30;
+        return found;
+    }
+    void Redraw() {
+        QuoteList()->Refresh();
+        QuoteList()->Update();
+        Pump(200);
+    }
+};
+
+} // namespace
+
+TEST_F(SparklineColumn, OffByDefaultItAsksForNoMinuteLine) {
+    OpenList("[Stock]\nCode=sh600000,sz000001\n", 2);
+    RefreshNow();
+    Pump(300);
+    EXPECT_EQ(QuoteList()->GetColumnWidth(kSparklineColumn), 0);
+    EXPECT_EQ(MinuteRequests(), 0);
+    EXPECT_FALSE(QuoteList()->HasSparkline("sh600000"));
+}
+
+TEST_F(SparklineColumn, EachRowShowsItsDayInItsCellFetchedOnceAMinute) {
+    sim_.SetMinuteTime("1500");
+    OpenList("[Stock]\nCode=sh600000,sz000001\n[Column]\nShowSparkline=True\n", 2);
+    QuoteListCtrl* list = QuoteList();
+    ASSERT_TRUE(WaitFor([&] { return list->HasSparkline("sh600000") && list->HasSparkline("sz000001"); }));
+    EXPECT_EQ(MinuteRequests("sh600000"), 1);
+    EXPECT_EQ(MinuteRequests("sz000001"), 1);
+    const int rowHeight = [&] {
+        wxRect r;
+        list->GetItemRect(0, r);
+        return r.height;
+    }();
+    EXPECT_GE(list->GetColumnWidth(kSparklineColumn), list->FromDIP(60));
+    Redraw();
+    EXPECT_GT(LinePixels(0), 20);
+    EXPECT_GT(LinePixels(1), 20);
+
+    // A refresh within the minute draws from what there is and asks for nothing.
+    RefreshNow();
+    EXPECT_EQ(MinuteRequests(), 2);
+
+    // Switched off: the pictures go, the rows keep their height.
+    Settings::Instance().SetShowSparkline(false);
+    frame_->ApplyOptions();
+    EXPECT_EQ(list->GetColumnWidth(kSparklineColumn), 0);
+    EXPECT_FALSE(list->HasSparkline("sh600000"));
+    wxRect after;
+    list->GetItemRect(0, after);
+    EXPECT_EQ(after.height, rowHeight);
+    RefreshNow();
+    EXPECT_EQ(MinuteRequests(), 2);
+}
+
+TEST_F(SparklineColumn, OnlyTheRowsInViewAreFetched) {
+    // Seven stocks in a window that shows about three rows.
+    OpenList("[Stock]\nCode=sh000001,sz399001,sh600000,sz000792,sh601318,sz000002,sh510050\n"
+             "[Column]\nShowSparkline=True\n[UI]\nHeight=150\n",
+             7);
+    QuoteListCtrl* list = QuoteList();
+    ASSERT_TRUE(WaitFor([&] { return list->HasSparkline("sh000001"); }));
+    Pump(300);
+    const int perPage = list->GetCountPerPage();
+    ASSERT_LT(perPage + 1, 7) << "the window shows every row";
+    EXPECT_EQ(MinuteRequests(), perPage + 1); // the half row at the bottom too
+    EXPECT_EQ(MinuteRequests("sh510050"), 0);
+}
+
+TEST_F(SparklineColumn, AFailedFetchLeavesTheQuotesAndTheStatusLineAlone) {
+    sim_.SetFault("minute:404");
+    OpenList("[Stock]\nCode=sh600000\n[Column]\nShowSparkline=True\n", 1);
+    ASSERT_TRUE(WaitFor([&] { return MinuteRequests() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::SparklineFetchOut(*frame_) == false; }));
+    EXPECT_FALSE(QuoteList()->HasSparkline("sh600000"));
+    const int quotes = sim_.QuoteRequests();
+    RefreshNow();
+    EXPECT_GT(sim_.QuoteRequests(), quotes);
+    EXPECT_EQ(Cell(QuoteList(), 0, 1), "600000");
+    EXPECT_NE(FormMainTestAccess::StatusText(*frame_)->GetForegroundColour(), *wxRED);
+}
