@@ -98,6 +98,8 @@ start_tickora() {
     printf '[Stock]\nCode=%s\n%s' "$WATCH_LIST" "$1" >"$home/Documents/Velmora/Tickora.ini"
     rm -f "$WORK/marketsim.log"
     start_marketsim "$BUILD" "$WORK/marketsim.log" --seed "$SEED" $2
+    # A control request before the program starts (e.g. the minute lines' last minute).
+    [ -n "${3:-}" ] && curl -s "http://127.0.0.1:$MARKETSIM_PORT$3" >/dev/null
     mkdir -p -m 700 "$WORK/run"
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$WORK/run" "$BUILD/tickora" >>"$WORK/tickora.out" 2>&1 &
     PID=$!
@@ -186,7 +188,7 @@ MISSING=()
 shoot() { # name how [keys...]
     local name=$1 how=$2
     shift 2
-    local file="$OUT/$name.png" extra_ini="" sim_args="" win=""
+    local file="$OUT/$name.png" extra_ini="" sim_args="" sim_control="" win=""
     case "$how" in
     alarm) extra_ini="Notification=sh600000:1,0.010,20000101000000;-\n" ;;
     link:adjust) sim_args="--fault=html" ;;
@@ -195,9 +197,11 @@ shoot() { # name how [keys...]
         extra_ini="Cost=sh600000,7.20;sz000002,8.50;sh601318,47;\nShares=sh600000,2000;sz000002,1000;sh601318,300;\n"
         extra_ini+="[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\nShowProfit=True\n"
         extra_ini+="ShowProfitPerc=True\n[UI]\nWidth=720\n" ;;
-    sparkline) extra_ini="[Column]\nShowSparkline=True\n[UI]\nWidth=360\n" ;;
+    sparkline) # a whole day, whatever the time of day here
+        extra_ini="[Column]\nShowSparkline=True\n[UI]\nWidth=360\n"
+        sim_control="/_control/minutetime?value=1500" ;;
     esac
-    if ! start_tickora "$(printf "$extra_ini")" "$sim_args"; then
+    if ! start_tickora "$(printf "$extra_ini")" "$sim_args" "$sim_control"; then
         MISSING+=("$name (the program did not start)")
         return
     fi
