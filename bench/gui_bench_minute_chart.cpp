@@ -42,24 +42,46 @@ MinuteChartView WholeDay() {
     return view;
 }
 
-void BM_DrawMinuteChart(benchmark::State& state) {
+// A frame as the panel paints it: a context on the target, the labels' widths (measured already
+// unless newScale), the chart. The label column is measured once, as the panel does per scale.
+void DrawFrames(benchmark::State& state, bool newScale) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     MinuteChartView view = WholeDay();
     view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
     wxBitmap bitmap(width, height, 24);
     wxMemoryDC dc(bitmap);
-    for (auto _ : state) {
+    {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         MeasureLabels(*gc, view);
+    }
+    for (auto _ : state) {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        if (newScale)
+            view.widths.measured = false;
+        MeasureLabelWidths(*gc, view);
         DrawMinuteChart(*gc, view, width, height);
         gc->Flush();
     }
     dc.SelectObject(wxNullBitmap);
     state.SetLabel(std::to_string(view.points.size()) + " points");
 }
+
+// A paint while the scale stands (the cross-hair moves, a refresh within the day's range).
+void BM_DrawMinuteChart(benchmark::State& state) {
+    DrawFrames(state, false);
+}
+// A paint after the scale changed: the labels' widths are measured again.
+void BM_DrawMinuteChartNewScale(benchmark::State& state) {
+    DrawFrames(state, true);
+}
 // The chart page of the default 280 x 500 window, and the same at scale 2.
 BENCHMARK(BM_DrawMinuteChart)
+    ->Args({270, 440})
+    ->Args({540, 880})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_DrawMinuteChartNewScale)
     ->Args({270, 440})
     ->Args({540, 880})
     ->Unit(benchmark::kMillisecond)

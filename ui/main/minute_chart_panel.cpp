@@ -15,31 +15,43 @@ namespace {
 const wxColour kGrid(190, 190, 190);
 const wxColour kNote(128, 128, 128);
 
-// The texts of the scale's ends and middle, widest first decides the label column.
-wxString LabelTexts(const MinuteChartView& view, int which) {
-    const PriceScale& s = view.scale;
-    switch (which) {
-    case 0:
-        return FormatPrice(s.prevClose + s.span);
-    case 1:
-        return FormatPrice(std::max(0.0, s.prevClose - s.span));
-    default:
-        return ChangeText(s.prevClose + s.span, s.prevClose);
+const char* const kTimeLabels[3] = {"09:30", "11:30/13:00", "15:00"};
+
+// The price at the scale's top, middle and bottom.
+double MarkPrice(const PriceScale& s, int which) {
+    return which == 0 ? s.prevClose + s.span : which == 1 ? s.prevClose : s.prevClose - s.span;
+}
+
+wxString MarkPriceText(const PriceScale& s, int which) {
+    return FormatPrice(std::max(0.0, MarkPrice(s, which)));
+}
+
+bool WidthsFit(const ChartLabelWidths& widths, const MinuteChartView& view) {
+    return widths.measured && widths.scale.prevClose == view.scale.prevClose &&
+           widths.scale.span == view.scale.span && widths.font == view.font;
+}
+
+ChartLabelWidths Measure(wxGraphicsContext& gc, const MinuteChartView& view) {
+    ChartLabelWidths widths;
+    widths.scale = view.scale;
+    widths.font = view.font;
+    gc.SetFont(view.font, *wxBLACK);
+    double h = 0;
+    for (int which = 0; which < 3; ++which) {
+        gc.GetTextExtent(MarkPriceText(view.scale, which), &widths.prices[which], &h);
+        gc.GetTextExtent(kTimeLabels[which], &widths.times[which], &h);
     }
+    widths.measured = true;
+    return widths;
 }
 
-wxColour ToneOf(const MinuteChartView& view, double value, double reference) {
-    return value > reference ? view.up : value < reference ? view.down : view.equal;
+int ToneIndex(double value, double reference) {
+    return value > reference ? 0 : value < reference ? 1 : 2;
 }
 
-void Line(wxGraphicsContext& gc, double x1, double y1, double x2, double y2) {
-    gc.StrokeLine(x1, y1, x2, y2);
-}
-
-void Text(wxGraphicsContext& gc, const wxString& text, double x, double y, const wxColour& colour,
-          const wxFont& font) {
-    gc.SetFont(font, colour);
-    gc.DrawText(text, x, y);
+void AddLine(wxGraphicsPath& path, double x1, double y1, double x2, double y2) {
+    path.MoveToPoint(x1, y1);
+    path.AddLineToPoint(x2, y2);
 }
 
 } // namespace
@@ -52,16 +64,24 @@ wxColour AverageLineColour() {
     return wxColour(230, 150, 0);
 }
 
+void MeasureLabelWidths(wxGraphicsContext& gc, MinuteChartView& view) {
+    if (!WidthsFit(view.widths, view))
+        view.widths = Measure(gc, view);
+}
+
 void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view) {
     gc.SetFont(view.font, *wxBLACK);
     view.labelWidth = 0;
     view.textHeight = 0;
-    for (int which = 0; which < 3; ++which) {
+    const PriceScale& s = view.scale;
+    for (const wxString& text :
+         {MarkPriceText(s, 0), MarkPriceText(s, 2), ChangeText(MarkPrice(s, 0), s.prevClose)}) {
         double w = 0, h = 0;
-        gc.GetTextExtent(LabelTexts(view, which), &w, &h);
+        gc.GetTextExtent(text, &w, &h);
         view.labelWidth = std::max(view.labelWidth, w);
         view.textHeight = std::max(view.textHeight, h);
     }
+    MeasureLabelWidths(gc, view);
 }
 
 void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
@@ -75,56 +95,49 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
     const ChartArea& v = l.volume;
     if (p.width <= 0 || p.height <= 0)
         return;
+    const ChartLabelWidths widths = WidthsFit(view.widths, view) ? view.widths : Measure(gc, view);
 
-    // Frame and grid: quarters of the price range, the hours, the lunch break.
-    gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    gc.SetPen(wxPen(kGrid, 1));
-    gc.DrawRectangle(p.left, p.top, p.width, p.height);
+    // Frame and grid (quarters of the price range, the hours, the lunch break) as one path, so
+    // that they are stroked at once.
+    wxGraphicsPath grid = gc.CreatePath();
+    grid.AddRectangle(p.left, p.top, p.width, p.height);
     if (v.height > 0)
-        gc.DrawRectangle(v.left, v.top, v.width, v.height);
+        grid.AddRectangle(v.left, v.top, v.width, v.height);
     for (const double y : {p.top + p.height / 4, p.top + p.height * 3 / 4})
-        Line(gc, p.left, y, p.Right(), y);
+        AddLine(grid, p.left, y, p.Right(), y);
     for (const int slot : {60, 120, 180}) {
         const double x = SlotX(slot, p.left, p.width);
-        Line(gc, x, p.top, x, p.Bottom());
+        AddLine(grid, x, p.top, x, p.Bottom());
         if (v.height > 0)
-            Line(gc, x, v.top, x, v.Bottom());
+            AddLine(grid, x, v.top, x, v.Bottom());
     }
+    gc.SetPen(wxPen(kGrid, 1));
+    gc.StrokePath(grid);
     const double middle = p.top + p.height / 2;
     gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_DOT));
-    Line(gc, p.left, middle, p.Right(), middle);
+    gc.StrokeLine(p.left, middle, p.Right(), middle);
 
+    // The labels' fonts: one per colour, made once per paint.
+    const wxGraphicsFont tones[3] = {gc.CreateFont(view.font, view.up), gc.CreateFont(view.font, view.down),
+                                     gc.CreateFont(view.font, view.equal)};
     // Scale labels: prices on the left, changes on the right, each in its direction's colour.
     const PriceScale& s = view.scale;
     const double th = view.textHeight;
-    const struct {
-        double price;
-        double y;
-    } marks[] = {{s.prevClose + s.span, p.top}, {s.prevClose, middle}, {s.prevClose - s.span, p.Bottom()}};
     if (s.prevClose > 0 || !view.points.empty()) {
-        for (const auto& m : marks) {
-            const wxColour colour = ToneOf(view, m.price, s.prevClose);
-            const wxString price = FormatPrice(std::max(0.0, m.price));
-            double w = 0, h = 0;
-            gc.SetFont(view.font, colour);
-            gc.GetTextExtent(price, &w, &h);
-            Text(gc, price, p.left - 4 - w, m.y - th / 2, colour, view.font);
-            Text(gc, ChangeText(m.price, s.prevClose), p.Right() + 4, m.y - th / 2, colour, view.font);
+        const double ys[3] = {p.top, middle, p.Bottom()};
+        for (int which = 0; which < 3; ++which) {
+            const double price = MarkPrice(s, which);
+            const double y = ys[which] - th / 2;
+            gc.SetFont(tones[ToneIndex(price, s.prevClose)]);
+            gc.DrawText(MarkPriceText(s, which), p.left - 4 - widths.prices[which], y);
+            gc.DrawText(ChangeText(price, s.prevClose), p.Right() + 4, y);
         }
     }
-    // Time labels under the bars: the open, the lunch break, the close.
-    const struct {
-        const char* text;
-        double x;
-        int align; // -1 left, 0 centre, 1 right
-    } times[] = {{"09:30", p.left, -1}, {"11:30/13:00", p.left + p.width / 2, 0}, {"15:00", p.Right(), 1}};
-    gc.SetFont(view.font, view.equal);
-    for (const auto& t : times) {
-        double w = 0, h = 0;
-        gc.GetTextExtent(t.text, &w, &h);
-        const double x = t.align < 0 ? t.x : t.align > 0 ? t.x - w : t.x - w / 2;
-        gc.DrawText(t.text, x, l.timeLabelTop);
-    }
+    // Time labels under the bars: the open at the left, the lunch break centred, the close at the right.
+    gc.SetFont(tones[2]);
+    const double timeX[3] = {p.left, p.left + p.width / 2 - widths.times[1] / 2, p.Right() - widths.times[2]};
+    for (int which = 0; which < 3; ++which)
+        gc.DrawText(kTimeLabels[which], timeX[which], l.timeLabelTop);
 
     if (view.points.empty()) {
         if (!view.emptyText.empty()) {
@@ -134,23 +147,34 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
             gc.DrawText(view.emptyText, p.left + (p.width - w) / 2, middle - h - 2);
         }
     } else {
-        // Volume bars, each minute coloured by its move against the minute before.
+        // Volume bars, each minute coloured by its move against the minute before, in the
+        // minutes' order (neighbours may overlap by a fraction of a pixel); the brush changes
+        // only with the colour.
         const double largest = LargestVolume(view.points);
         const double barWidth = std::max(1.0, p.width / kMinuteSlots * 0.7);
         if (largest > 0 && v.height > 0) {
+            const wxGraphicsBrush brushes[3] = {gc.CreateBrush(wxBrush(view.up)),
+                                                gc.CreateBrush(wxBrush(view.down)),
+                                                gc.CreateBrush(wxBrush(view.equal))};
             gc.SetPen(*wxTRANSPARENT_PEN);
+            int brush = -1;
             double before = s.prevClose > 0 ? s.prevClose : view.points.front().price;
             for (const ChartPoint& point : view.points) {
                 const double h = point.volume / largest * (v.height - 1);
                 if (h > 0) {
-                    gc.SetBrush(wxBrush(ToneOf(view, point.price, before)));
+                    const int tone = ToneIndex(point.price, before);
+                    if (tone != brush) {
+                        gc.SetBrush(brushes[tone]);
+                        brush = tone;
+                    }
                     gc.DrawRectangle(SlotX(point.slot, v.left, v.width) - barWidth / 2, v.Bottom() - h,
                                      barWidth, h);
                 }
                 before = point.price;
             }
         }
-        // The average line, then the price line over it.
+        // The average line, then the price line over it. Bevelled joins: at a pixel's width they
+        // look as the round ones do, and their outline has fewer edges to fill.
         gc.Clip(p.left, p.top, p.width, p.height + 1);
         for (const bool average : {true, false}) {
             wxGraphicsPath path = gc.CreatePath();
@@ -163,7 +187,9 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
                 else
                     path.AddLineToPoint(x, y);
             }
-            gc.SetPen(wxPen(average ? AverageLineColour() : PriceLineColour(view), 1));
+            wxPen pen(average ? AverageLineColour() : PriceLineColour(view), 1);
+            pen.SetJoin(wxJOIN_BEVEL);
+            gc.SetPen(pen);
             gc.StrokePath(path);
         }
         const ChartPoint& last = view.points.back();
@@ -178,12 +204,14 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         const ChartPoint& point = view.points[static_cast<size_t>(view.hoverIndex)];
         const double x = SlotX(point.slot, p.left, p.width);
         const double y = s.Y(point.price, p.top, p.height);
+        wxGraphicsPath cross = gc.CreatePath();
+        AddLine(cross, x, p.top, x, v.height > 0 ? v.Bottom() : p.Bottom());
+        AddLine(cross, p.left, y, p.Right(), y);
         gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_SHORT_DASH));
-        Line(gc, x, p.top, x, v.height > 0 ? v.Bottom() : p.Bottom());
-        Line(gc, p.left, y, p.Right(), y);
+        gc.StrokePath(cross);
         // One line where it fits in the plot, else time and price over change and volume.
         const wxString text = HoverText(point, s.prevClose);
-        gc.SetFont(view.font, view.equal);
+        gc.SetFont(tones[2]);
         std::vector<wxString> lines = {text};
         double w = 0, h = 0;
         gc.GetTextExtent(text, &w, &h);
@@ -205,7 +233,8 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
     if (!view.note.empty()) {
         // Inside the plot: a long error text is cut rather than drawn over the labels.
         gc.Clip(p.left, p.top, p.width, p.height);
-        Text(gc, view.note, p.left + 2, p.Bottom() - th - 2, kNote, view.font);
+        gc.SetFont(view.font, kNote);
+        gc.DrawText(view.note, p.left + 2, p.Bottom() - th - 2);
         gc.ResetClip();
     }
 }
@@ -324,6 +353,7 @@ void MinuteChartPanel::OnPaint(wxPaintEvent&) {
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc)
         return;
+    MeasureLabelWidths(*gc, view_); // once per scale
     const wxSize size = GetClientSize();
     DrawMinuteChart(*gc, view_, size.x, size.y);
 }

@@ -11,6 +11,16 @@
 
 class wxGraphicsContext;
 
+// The fixed labels' widths, measured once per scale and font (MeasureLabelWidths) rather than at
+// every paint: laying out a text costs about as much as drawing it.
+struct ChartLabelWidths {
+    PriceScale scale; // the scale and font they were measured for
+    wxFont font;
+    double prices[3] = {}; // the scale's top, middle and bottom price
+    double times[3] = {};  // "09:30", "11:30/13:00", "15:00"
+    bool measured = false;
+};
+
 // Everything the intraday chart draws, apart from the window it is drawn in.
 struct MinuteChartView {
     std::vector<ChartPoint> points;
@@ -23,6 +33,7 @@ struct MinuteChartView {
     wxFont font;         // the labels' font
     double labelWidth = 0;
     double textHeight = 0;
+    ChartLabelWidths widths;
 };
 
 // The price line's and the average line's colours: the price line in the unchanged colour (it
@@ -30,7 +41,11 @@ struct MinuteChartView {
 wxColour PriceLineColour(const MinuteChartView& view);
 wxColour AverageLineColour();
 
-// Measures the labels the view needs (labelWidth, textHeight) with its font.
+// Measures the fixed labels' widths for the view's scale and font (view.widths), unless they are
+// measured for them already. A paint with widths of another scale or font measures them itself,
+// without keeping them.
+void MeasureLabelWidths(wxGraphicsContext& gc, MinuteChartView& view);
+// Measures the label column (labelWidth, textHeight) and the fixed labels' widths with the view's font.
 void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view);
 
 // Draws the chart over width x height: the frame and grid, the dotted previous-close line, the
