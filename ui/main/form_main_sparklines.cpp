@@ -11,7 +11,7 @@
 
 namespace {
 
-// The picture's width in logical pixels; its height is the row's text height.
+// The picture's width in pixels at 96 DPI (FromDIP); its height is the row's text height.
 constexpr int kSparklineWidth = 60;
 
 bool SameColours(const SparklineColours& a, const SparklineColours& b) {
@@ -46,7 +46,7 @@ void FormMain::UpdateSparklines(const std::vector<StockQuote>& quotes) {
     // A new colour or screen scale draws every picture again.
     const SparklineColours colours{ColourFromSetting(s.GetUpColor()), ColourFromSetting(s.GetDownColor()),
                                    ColourFromSetting(s.GetEqualColor())};
-    const wxSize size(kSparklineWidth, m_quoteList->GetCharHeight());
+    const wxSize size(m_quoteList->FromDIP(kSparklineWidth), m_quoteList->GetCharHeight());
     const double scale = m_quoteList->GetContentScaleFactor();
     const bool redrawAll =
         !SameColours(colours, sparklineColours_) || size != sparklineSize_ || scale != sparklineScale_;
