@@ -197,9 +197,11 @@ shoot() { # name how [keys...]
         extra_ini="Cost=sh600000,7.20;sz000002,8.50;sh601318,47;\nShares=sh600000,2000;sz000002,1000;sh601318,300;\n"
         extra_ini+="[Column]\nShowShares=True\nShowMarketValue=True\nShowTodayProfit=True\nShowProfit=True\n"
         extra_ini+="ShowProfitPerc=True\n[UI]\nWidth=720\n" ;;
-    sparkline) # a whole day, whatever the time of day here
-        extra_ini="[Column]\nShowSparkline=True\n[UI]\nWidth=360\n"
-        sim_control="/_control/minutetime?value=1500" ;;
+    sparkline) extra_ini="[Column]\nShowSparkline=True\n[UI]\nWidth=360\n" ;;
+    esac
+    # Minute lines of a whole day, whatever the time of day here.
+    case "$name" in
+    sparkline | detail_chart) sim_control="/_control/minutetime?value=1500" ;;
     esac
     if ! start_tickora "$(printf "$extra_ini")" "$sim_args" "$sim_control"; then
         MISSING+=("$name (the program did not start)")
