@@ -4,6 +4,8 @@
 #include "ui/logic/minute_chart.h"
 #include "ui/main/minute_chart_panel.h"
 
+#include "gui_bench_start.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -90,17 +92,8 @@ BENCHMARK(BM_DrawMinuteChartNewScale)
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        fprintf(stderr, "needs an X display\n");
+    if (!StartGuiBench(argc, argv))
         return 1;
-    }
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     benchmark::RunSpecifiedBenchmarks();
     wxEntryCleanup();
     return 0;

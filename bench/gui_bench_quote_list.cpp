@@ -7,6 +7,8 @@
 #include "ui/main/form_main.h"
 #include "ui/main/main_window_style.h"
 
+#include "gui_bench_start.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -71,21 +73,12 @@ BENCHMARK(BM_UpdateQuoteList)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
     for (const char* host :
          {"TICKORA_SINA_HOST", "TICKORA_NETEASE_HOST", "TICKORA_SUGGEST_HOST", "TICKORA_MAKER_HOST"})
         setenv(host, "127.0.0.1:1", 1);
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        fprintf(stderr, "needs an X display\n");
-        return 1;
-    }
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!StartGuiBench(argc, argv))
         return 1;
     wxImage::AddHandler(new wxPNGHandler);
-    delete wxLog::SetActiveTarget(new wxLogStderr); // no message boxes in a benchmark
     char folder[] = "/tmp/tickora-bench-XXXXXX";
     Settings::Install(std::make_unique<Settings>(std::string(mkdtemp(folder)) + "/Tickora.ini"));
     g_frame = new FormMain("Tickora", wxPoint(100, 100), wxSize(280, 800), MainWindowStyle(false, false));

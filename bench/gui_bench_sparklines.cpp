@@ -7,6 +7,8 @@
 #include "ui/main/quote_list_ctrl.h"
 #include "ui/main/sparkline_image.h"
 
+#include "gui_bench_start.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -97,17 +99,8 @@ BENCHMARK(BM_SparklineColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        fprintf(stderr, "needs an X display\n");
+    if (!StartGuiBench(argc, argv))
         return 1;
-    }
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tickora", wxPoint(0, 0), wxSize(420, 1360));
     g_list = new QuoteListCtrl(frame, wxID_ANY, wxLC_REPORT | wxLC_SINGLE_SEL);
     const char* const headers[kQuoteListColumns] = {"",     "代码",     "简称",     "价格",  "涨幅%", "持仓",
