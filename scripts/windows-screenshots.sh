@@ -17,6 +17,7 @@ OUT="${TICKORA_SHOTS_DIR:-$ROOT/docs/screenshots}"
 # ---- the windows: one line each, "name  how-to-open  [steps before the picture]" ----
 # A step is click:X,Y inside the window (its caption included).
 #   main               the main window with its rows
+#   sparkline          the main window with the 走势 column
 #   menu:list          the list's pop-up menu (right click on a row)
 #   menu:options       the options menu (the "设置" link)
 #   list:N             item N of the list menu, counted without separators, on a selected row
@@ -24,6 +25,7 @@ OUT="${TICKORA_SHOTS_DIR:-$ROOT/docs/screenshots}"
 #   alarm              the pop-up of an alert that fires at the first refresh
 WINDOWS=(
     "main          main"
+    "sparkline     sparkline"
     "list-menu     menu:list"
     "detail        list:1"
     "options       options:1"
@@ -38,7 +40,7 @@ WINDOWS=(
     "about         options:5"
     "alarm-popup   alarm"
 )
-KEPT=(main list-menu detail options)
+KEPT=(main sparkline list-menu detail options)
 
 # The watch list: indices, shares, a fund and the suspended share (an unchanged, black row).
 WATCH_LIST="sh000001,sz399001,sh600000,sz000792,sh601318,sz000002,sh510050"
@@ -138,14 +140,17 @@ rows_drawn() {
     [ "$(convert "$WORK/rows.png" -crop 260x18+5+46 -format %k info:)" -gt 8 ]
 }
 
-# Starts Tickora in a new virtual desktop with the given extra INI lines; sets PID and MAIN.
+# Starts Tickora in a new virtual desktop with the given extra INI lines (and main window width);
+# sets PID and MAIN.
 start_tickora() {
     stop_tickora
     stop_marketsim
-    printf '[Stock]\nCode=%s\n%b[UI]\nFormX=100\nFormY=100\nWidth=280\nHeight=500\nDetailFormX=400\nDetailFormY=100\n' \
-        "$WATCH_LIST" "$1" >"$WORK/app/Tickora.ini"
+    printf '[Stock]\nCode=%s\n%b[UI]\nFormX=100\nFormY=100\nWidth=%s\nHeight=500\nDetailFormX=400\nDetailFormY=100\n' \
+        "$WATCH_LIST" "$1" "${2:-280}" >"$WORK/app/Tickora.ini"
     rm -f "$WORK/marketsim.log"
     start_marketsim "$SIM_BUILD" "$WORK/marketsim.log" --seed "$SEED"
+    # Minute lines of a whole day, whatever the time of day here.
+    curl -s "http://127.0.0.1:$MARKETSIM_PORT/_control/minutetime?value=1500" >/dev/null
     DESKTOP=$((DESKTOP + 1))
     wine explorer "/desktop=tickora-shots-$DESKTOP,1920x1080" "$WORK/app/tickora.exe" >>"$WORK/tickora.out" 2>&1 &
     LAUNCH=$!
@@ -235,13 +240,19 @@ MISSING=()
 shoot() { # name how [steps...]
     local name=$1 how=$2 file="$OUT/windows-$1.png" extra="" win="" menu="" step cx cy
     shift 2
+    local width=280
     [ "$how" = alarm ] && extra="Notification=sh600000:1,0.010,20000101000000;-\n"
-    if ! start_tickora "$extra"; then
+    [ "$how" = sparkline ] && extra="[Column]\nShowSparkline=True\n" && width=380
+    if ! start_tickora "$extra" "$width"; then
         MISSING+=("$name (the program did not start)")
         return
     fi
     case "$how" in
     main)
+        shoot_windows "$file" "$MAIN"
+        return ;;
+    sparkline)
+        sleep 3 # the minute lines come after the quotes
         shoot_windows "$file" "$MAIN"
         return ;;
     menu:*)
