@@ -69,7 +69,7 @@ void DrawFrames(benchmark::State& state, bool newScale) {
     state.SetLabel(std::to_string(view.points.size()) + " points");
 }
 
-// A paint while the scale stands (the cross-hair moves, a refresh within the day's range).
+// A paint of the whole chart (a new line, a refresh within the day's range, a new size).
 void BM_DrawMinuteChart(benchmark::State& state) {
     DrawFrames(state, false);
 }
@@ -77,7 +77,34 @@ void BM_DrawMinuteChart(benchmark::State& state) {
 void BM_DrawMinuteChartNewScale(benchmark::State& state) {
     DrawFrames(state, true);
 }
+// A paint while the pointer moves: the panel copies the chart it drew last (its layer) and draws
+// the cross-hair and its read-out over it, at another minute each time.
+void BM_MoveCrossHair(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    MinuteChartView view = WholeDay();
+    view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
+    wxBitmap layer(width, height, 24);
+    {
+        wxMemoryDC dc(layer);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        MeasureLabels(*gc, view);
+        DrawMinuteChartLayer(*gc, view, width, height);
+    }
+    wxBitmap window(width, height, 24);
+    wxMemoryDC dc(window);
+    int minute = 0;
+    for (auto _ : state) {
+        view.hoverIndex = minute++ % static_cast<int>(view.points.size());
+        dc.DrawBitmap(layer, 0, 0);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        DrawMinuteChartOverlay(*gc, view, width, height);
+        gc->Flush();
+    }
+    dc.SelectObject(wxNullBitmap);
+}
 // The chart page of the default 280 x 500 window, and the same at scale 2.
+BENCHMARK(BM_MoveCrossHair)->Args({270, 440})->Args({540, 880})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DrawMinuteChart)
     ->Args({270, 440})
     ->Args({540, 880})

@@ -3,6 +3,7 @@
 #include "base/quote_format.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view) {
     MeasureLabelWidths(gc, view);
 }
 
-void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
+void DrawMinuteChartLayer(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
     gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
     gc.SetBrush(wxBrush(view.background));
     gc.SetPen(*wxTRANSPARENT_PEN);
@@ -148,8 +149,8 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         }
     } else {
         // Volume bars, each minute coloured by its move against the minute before, in the
-        // minutes' order (neighbours may overlap by a fraction of a pixel); the brush changes
-        // only with the colour.
+        // minutes' order; the brush changes only with the colour. Whole pixels without smoothing:
+        // crisp bars, and far cheaper than smoothing every bar's edges.
         const double largest = LargestVolume(view.points);
         const double barWidth = std::max(1.0, p.width / kMinuteSlots * 0.7);
         if (largest > 0 && v.height > 0) {
@@ -157,6 +158,8 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
                                                 gc.CreateBrush(wxBrush(view.down)),
                                                 gc.CreateBrush(wxBrush(view.equal))};
             gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetAntialiasMode(wxANTIALIAS_NONE);
+            const double width = std::max(1.0, std::round(barWidth));
             int brush = -1;
             double before = s.prevClose > 0 ? s.prevClose : view.points.front().price;
             for (const ChartPoint& point : view.points) {
@@ -167,11 +170,13 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
                         gc.SetBrush(brushes[tone]);
                         brush = tone;
                     }
-                    gc.DrawRectangle(SlotX(point.slot, v.left, v.width) - barWidth / 2, v.Bottom() - h,
-                                     barWidth, h);
+                    const double left = std::round(SlotX(point.slot, v.left, v.width) - width / 2);
+                    const double top = std::round(v.Bottom() - h);
+                    gc.DrawRectangle(left, top, width, std::round(v.Bottom()) - top);
                 }
                 before = point.price;
             }
+            gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
         }
         // The average line, then the price line over it. Bevelled joins: at a pixel's width they
         // look as the round ones do, and their outline has fewer edges to fill.
@@ -198,7 +203,17 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         gc.DrawEllipse(SlotX(last.slot, p.left, p.width) - 2, s.Y(last.price, p.top, p.height) - 2, 4, 4);
         gc.ResetClip();
     }
+}
 
+void DrawMinuteChartOverlay(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
+    const ChartLayout l = LayoutChart(width, height, view.labelWidth, view.textHeight);
+    const ChartArea& p = l.price;
+    const ChartArea& v = l.volume;
+    if (p.width <= 0 || p.height <= 0)
+        return;
+    const PriceScale& s = view.scale;
+    const double th = view.textHeight;
+    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
     // The cross-hair on the point under the pointer, and its read-out at the top on the other side.
     if (view.hoverIndex >= 0 && view.hoverIndex < static_cast<int>(view.points.size())) {
         const ChartPoint& point = view.points[static_cast<size_t>(view.hoverIndex)];
@@ -211,7 +226,7 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         gc.StrokePath(cross);
         // One line where it fits in the plot, else time and price over change and volume.
         const wxString text = HoverText(point, s.prevClose);
-        gc.SetFont(tones[2]);
+        gc.SetFont(view.font, view.equal);
         std::vector<wxString> lines = {text};
         double w = 0, h = 0;
         gc.GetTextExtent(text, &w, &h);
@@ -237,6 +252,11 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
         gc.DrawText(view.note, p.left + 2, p.Bottom() - th - 2);
         gc.ResetClip();
     }
+}
+
+void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
+    DrawMinuteChartLayer(gc, view, width, height);
+    DrawMinuteChartOverlay(gc, view, width, height);
 }
 
 // ---- the panel ----
@@ -300,7 +320,7 @@ void MinuteChartPanel::SetColours(const wxColour& up, const wxColour& down, cons
     view_.down = down;
     view_.equal = equal;
     view_.background = background;
-    Refresh();
+    Invalidate();
 }
 
 wxString MinuteChartPanel::GetHoverText() const {
@@ -333,7 +353,7 @@ void MinuteChartPanel::Rebuild() {
         view_.labelWidth = std::max(view_.labelWidth, static_cast<double>(w));
         view_.textHeight = std::max(view_.textHeight, static_cast<double>(h));
     }
-    Refresh();
+    Invalidate();
 }
 
 ChartLayout MinuteChartPanel::Areas() const {
@@ -348,18 +368,39 @@ void MinuteChartPanel::SetHover(int index) {
     Refresh();
 }
 
+void MinuteChartPanel::Invalidate() {
+    layerStale_ = true;
+    Refresh();
+}
+
 void MinuteChartPanel::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if (!gc)
-        return;
-    MeasureLabelWidths(*gc, view_); // once per scale
     const wxSize size = GetClientSize();
-    DrawMinuteChart(*gc, view_, size.x, size.y);
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const double scale = GetContentScaleFactor();
+    if (layerStale_ || !layer_.IsOk() || layer_.GetLogicalSize() != size ||
+        layer_.GetScaleFactor() != scale) {
+        if (!layer_.IsOk() || layer_.GetLogicalSize() != size || layer_.GetScaleFactor() != scale)
+            layer_.CreateWithDIPSize(size, scale, 24);
+        wxMemoryDC memory(layer_);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(memory));
+        if (!gc)
+            return;
+        MeasureLabelWidths(*gc, view_); // once per scale
+        DrawMinuteChartLayer(*gc, view_, size.x, size.y);
+        gc.reset();
+        memory.SelectObject(wxNullBitmap);
+        layerStale_ = false;
+    }
+    dc.DrawBitmap(layer_, 0, 0);
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (gc)
+        DrawMinuteChartOverlay(*gc, view_, size.x, size.y);
 }
 
 void MinuteChartPanel::OnSize(wxSizeEvent& event) {
-    Refresh();
+    Invalidate();
     event.Skip();
 }
 

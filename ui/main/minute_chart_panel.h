@@ -3,6 +3,7 @@
 #include "market/minute_parser.h"
 #include "ui/logic/minute_chart.h"
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -53,6 +54,10 @@ void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view);
 // labels, the volume bars coloured by each minute's direction, the average and price lines, the
 // cross-hair with its read-out, and the note.
 void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
+// The same in two parts: the layer that stays while the pointer moves (everything but the
+// cross-hair and the note), and the cross-hair with its read-out and the note over it.
+void DrawMinuteChartLayer(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
+void DrawMinuteChartOverlay(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 
 // The "分时" page's chart: today's minute line of one stock, with a cross-hair that follows the
 // pointer and reads out the minute under it.
@@ -90,7 +95,13 @@ private:
     void Rebuild();
     ChartLayout Areas() const;
     void SetHover(int index);
+    // Something the layer shows changed: drawn again at the next paint.
+    void Invalidate();
 
     std::vector<MinutePoint> rows_;
     MinuteChartView view_;
+    // The chart without the cross-hair and the note, drawn when the line, the colours, the size or
+    // the screen's scale change; a paint for the pointer only copies it and draws the cross-hair.
+    wxBitmap layer_;
+    bool layerStale_ = true;
 };
