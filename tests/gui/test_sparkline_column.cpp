@@ -99,8 +99,9 @@ TEST_F(SparklineColumn, OnlyTheRowsInViewAreFetched) {
              "[Column]\nShowSparkline=True\n[UI]\nHeight=150\n",
              7);
     QuoteListCtrl* list = QuoteList();
-    ASSERT_TRUE(WaitFor([&] { return list->HasSparkline("sh000001"); }));
-    Pump(300);
+    // The batch has ended once the first picture is there and no fetch is out.
+    ASSERT_TRUE(WaitFor(
+        [&] { return list->HasSparkline("sh000001") && !FormMainTestAccess::SparklineFetchOut(*frame_); }));
     const int perPage = list->GetCountPerPage();
     ASSERT_LT(perPage + 1, 7) << "the window shows every row";
     EXPECT_EQ(MinuteRequests(), perPage + 1); // the half row at the bottom too
