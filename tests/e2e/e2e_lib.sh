@@ -37,6 +37,11 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program said, for a failure that does not come back on a rerun.
+    if [ -s "$TEST_HOME/tickora.out" ]; then
+        echo "--- tickora.out (last 30 lines):" >&2
+        tail -n 30 "$TEST_HOME/tickora.out" >&2
+    fi
     exit 1
 }
 
