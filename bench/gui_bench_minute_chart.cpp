@@ -44,19 +44,24 @@ MinuteChartView WholeDay() {
     return view;
 }
 
+// The day at a chart width (the font grows with it, as on a scale-2 screen), with its label
+// column measured on dc as the panel measures it once per scale.
+MinuteChartView WholeDayAt(int width, wxMemoryDC& dc) {
+    MinuteChartView view = WholeDay();
+    view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    MeasureLabels(*gc, view);
+    return view;
+}
+
 // A frame as the panel paints it: a context on the target, the labels' widths (measured already
 // unless newScale), the chart. The label column is measured once, as the panel does per scale.
 void DrawFrames(benchmark::State& state, bool newScale) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    MinuteChartView view = WholeDay();
-    view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
     wxBitmap bitmap(width, height, 24);
     wxMemoryDC dc(bitmap);
-    {
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        MeasureLabels(*gc, view);
-    }
+    MinuteChartView view = WholeDayAt(width, dc);
     for (auto _ : state) {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         if (newScale)
@@ -82,13 +87,12 @@ void BM_DrawMinuteChartNewScale(benchmark::State& state) {
 void BM_MoveCrossHair(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    MinuteChartView view = WholeDay();
-    view.font.SetFractionalPointSize(view.font.GetFractionalPointSize() * width / 270);
     wxBitmap layer(width, height, 24);
+    MinuteChartView view;
     {
         wxMemoryDC dc(layer);
+        view = WholeDayAt(width, dc);
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        MeasureLabels(*gc, view);
         DrawMinuteChartLayer(*gc, view, width, height);
     }
     wxBitmap window(width, height, 24);

@@ -379,10 +379,11 @@ void MinuteChartPanel::OnPaint(wxPaintEvent&) {
     if (size.x <= 0 || size.y <= 0)
         return;
     const double scale = GetContentScaleFactor();
-    if (layerStale_ || !layer_.IsOk() || layer_.GetLogicalSize() != size ||
-        layer_.GetScaleFactor() != scale) {
-        if (!layer_.IsOk() || layer_.GetLogicalSize() != size || layer_.GetScaleFactor() != scale)
-            layer_.CreateWithDIPSize(size, scale, 24);
+    if (!layer_.IsOk() || layer_.GetLogicalSize() != size || layer_.GetScaleFactor() != scale) {
+        layer_.CreateWithDIPSize(size, scale, 24);
+        layerStale_ = true;
+    }
+    if (layerStale_) {
         wxMemoryDC memory(layer_);
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(memory));
         if (!gc)
