@@ -1,5 +1,7 @@
 #include "platform/status_icon.h"
 
+#include "platform/nested_loops.h"
+
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/taskbar.h>
@@ -9,6 +11,12 @@
 namespace {
 
 constexpr int kFirstItemId = wxID_HIGHEST + 700;
+
+// The toolkit deletes the menu when its loop has ended: the menu marks that loop while it lives,
+// so the program does not end under it.
+struct TrackedMenu : public wxMenu {
+    NestedMenuLoop loop;
+};
 
 } // namespace
 
@@ -26,7 +34,7 @@ struct StatusIcon::Impl : public wxTaskBarIcon {
 
     // The toolkit shows this menu on a right click and deletes it afterwards.
     wxMenu* CreatePopupMenu() override {
-        auto* menu = new wxMenu;
+        auto* menu = new TrackedMenu;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].label.empty())
                 menu->AppendSeparator();

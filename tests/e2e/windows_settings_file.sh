@@ -54,10 +54,21 @@ for LOCALE in zh_CN.UTF-8 de_DE.UTF-8; do
     xdotool mousemove --window "$WIN" 150 $((height - 15))
     sleep 0.2
     read -r px py < <(xdotool getmouselocation --shell | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
+    read -r wx wy < <(window_position "$WIN")
     xdotool mousedown 1
+    # Each step waits until the window has followed the pointer; on a busy machine a move can
+    # reach the program before the press has, and is then sent again (a pixel aside and back, as
+    # the server drops a move to where the pointer already is).
     for i in 1 2 3 4 5; do
-        xdotool mousemove $((px + 40 * i)) $((py + 20 * i))
-        sleep 0.05
+        tx=$((px + 40 * i)) ty=$((py + 20 * i)) followed=0
+        for _ in $(seq 1 20); do
+            xdotool mousemove $((tx - 1)) "$ty" mousemove "$tx" "$ty"
+            if wait_until 5 window_at "$WIN" $((wx + 40 * i)) $((wy + 20 * i)); then
+                followed=1
+                break
+            fi
+        done
+        [ "$followed" = 1 ] || fail "$LOCALE: step $i of the drag left the window at $(window_position "$WIN")"
     done
     xdotool mouseup 1
     wait_until 50 window_at "$WIN" 300 200 || fail "$LOCALE: the drag left the window at $(window_position "$WIN")"

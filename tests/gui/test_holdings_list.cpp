@@ -107,6 +107,17 @@ TEST_F(HoldingsList, TotalsLineSumsTheHoldingsAndHidesWithoutShares) {
     EXPECT_LE(barRect.GetBottom(), FormMainTestAccess::StatusText(*frame_)->GetParent()->GetRect().y);
     EXPECT_GT(barRect.height, 0);
 
+    // Up today but at a loss overall: the percent takes the profit's colour, not today's.
+    Settings::Instance().SetCost("sh600000", "12");
+    wxCommandEvent costChanged(EVT_COST_CHANGED, 1);
+    frame_->GetEventHandler()->ProcessEvent(costChanged);
+    EXPECT_EQ(Totals(0), wxString::FromUTF8("今日盈亏 300.00"));
+    EXPECT_EQ(Totals(1), wxString::FromUTF8("持有盈亏 -1,600.00"));
+    EXPECT_EQ(TotalsColour(0), kUp);
+    EXPECT_EQ(TotalsColour(1), kDown);
+    EXPECT_EQ(TotalsColour(2), kDown);
+    Settings::Instance().SetCost("sh600000", "10");
+
     // A bigger loss turns the sums to the fall colour.
     Settings::Instance().SetHolding("sz000001", 2000, wxString());
     wxCommandEvent changed(EVT_COST_CHANGED, 1);

@@ -2,6 +2,8 @@
 #include "menu_probe.h"
 #include "modal_answers.h"
 #include "platform/url_opener.h"
+#include "store/stock_records.h"
+#include "ui/common/app_events.h"
 #include "ui/main/app_shortcuts.h"
 
 #include <wx/menu.h>
@@ -89,6 +91,43 @@ TEST_F(MainCommands, DeleteRemovesRowCodeCostAndAlert) {
     EXPECT_EQ(s.GetCost("sh600000"), "12.5");
 }
 
+// The rows are the watch list's: a deleted stock whose quote the last refresh still holds does not
+// come back when a holding or an option changes, and gains no records.
+TEST_F(MainCommands, ADeletedStockStaysGoneWhenACostOrAnOptionChanges) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    ASSERT_TRUE(SelectCode("sz000001"));
+    frame_->UpdateListMenuState();
+    RunMenuItem(FormMainTestAccess::ListMenu(*frame_), "删除股票...");
+    const std::vector<wxString> rows{"sh600000", "sh601318", "sz399001"};
+    ASSERT_EQ(RowCodes(), rows);
+
+    Settings::Instance().SetCost("sh600000", "13");
+    wxCommandEvent costChanged(EVT_COST_CHANGED, 1);
+    frame_->GetEventHandler()->ProcessEvent(costChanged);
+    EXPECT_EQ(RowCodes(), rows);
+    frame_->ApplyOptions();
+    EXPECT_EQ(RowCodes(), rows);
+    EXPECT_EQ(home_.Read("Tickora.ini").find("sz000001"), std::string::npos) << home_.Read("Tickora.ini");
+}
+
+// The selection belongs to the stock: when the rows are shown in another order it moves with the
+// stock and leaves the row it was on.
+TEST_F(MainCommands, TheSelectionFollowsItsStockWhenTheRowsAreReordered) {
+    Open(kFour);
+    ASSERT_TRUE(WaitForRows(4));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    ASSERT_TRUE(SelectCode("sz000001")); // row 1
+    for (const char* order : {"sz399001,sh601318,sz000001,sh600000", "sz000001,sz399001,sh600000,sh601318"}) {
+        SCOPED_TRACE(order);
+        Settings::Instance().SetWatchList(order);
+        frame_->UpdateQuoteList();
+        EXPECT_EQ(SelectedCode(), "sz000001");
+        EXPECT_EQ(QuoteList()->GetSelectedItemCount(), 1);
+    }
+}
+
 TEST_F(MainCommands, MovesChangeOrderAndSelectionThenRefresh) {
     Open(kFour);
     ASSERT_TRUE(WaitForRows(4));
@@ -120,23 +159,25 @@ TEST_F(MainCommands, MovesChangeOrderAndSelectionThenRefresh) {
     }
 }
 
-// The simulator answers no quote for sh600002: it stays listed but has no row, so rows and
-// watch-list entries do not line up. After each move, and after the refresh it starts, the
-// selected row is the moved stock's.
-TEST_F(MainCommands, MovesKeepTheMovedStockSelectedWhenACodeHasNoRow) {
+// The simulator answers no quote for sh600002: it stays listed with a row that says "未找到" (so
+// that it can be deleted). After each move, and after the refresh it starts, the rows follow the
+// list and the selected row is the moved stock's.
+TEST_F(MainCommands, MovesKeepTheMovedStockSelectedBesideAnUnansweredCode) {
     Open(kUnanswered);
-    ASSERT_TRUE(WaitForRows(3));
+    ASSERT_TRUE(WaitForRows(4));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    EXPECT_EQ(Cell(QuoteList(), 1, 0), "sh600002");
+    EXPECT_EQ(Cell(QuoteList(), 1, 2), wxString::FromUTF8("未找到"));
+    EXPECT_EQ(Cell(QuoteList(), 1, 3), "");
     const struct {
         const char* code;
         const char* item;
         const char* order;
-        std::vector<wxString> rows;
     } cases[] = {
-        {"sh600519", "上移", "sh600000,sh600002,sh600519,sz000001", {"sh600000", "sh600519", "sz000001"}},
-        {"sh600519", "移至最上", "sh600519,sh600000,sh600002,sz000001", {"sh600519", "sh600000", "sz000001"}},
-        {"sh600000", "移至最下", "sh600519,sh600002,sz000001,sh600000", {"sh600519", "sz000001", "sh600000"}},
-        {"sh600519", "下移", "sh600002,sh600519,sz000001,sh600000", {"sh600519", "sz000001", "sh600000"}},
+        {"sh600519", "上移", "sh600000,sh600002,sh600519,sz000001"},
+        {"sh600519", "移至最上", "sh600519,sh600000,sh600002,sz000001"},
+        {"sh600000", "移至最下", "sh600519,sh600002,sz000001,sh600000"},
+        {"sh600519", "下移", "sh600002,sh600519,sz000001,sh600000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -149,9 +190,15 @@ TEST_F(MainCommands, MovesKeepTheMovedStockSelectedWhenACodeHasNoRow) {
         EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
         ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
         Pump(100);
-        EXPECT_EQ(RowCodes(), c.rows);
+        EXPECT_EQ(RowCodes(), SplitPieces(c.order, ','));
         EXPECT_EQ(SelectedCode(), c.code);
     }
+    // The unanswered stock's row deletes it like any other.
+    ASSERT_TRUE(SelectCode("sh600002"));
+    frame_->UpdateListMenuState();
+    RunMenuItem(FormMainTestAccess::ListMenu(*frame_), "删除股票...");
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600519,sz000001,sh600000");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sz000001", "sh600000"}));
 }
 
 TEST_F(MainCommands, MenuEnablingAtOpening) {
@@ -307,12 +354,12 @@ TEST_F(MainShortcuts, DefaultShortcutsMoveAndAdd) {
 }
 
 // The shortcut moves the selected stock, found by its code, and the selection stays with it
-// though a listed code has no row.
-TEST_F(MainShortcuts, MoveUpKeepsTheMovedStockSelectedWhenACodeHasNoRow) {
+// beside a listed code the source does not answer.
+TEST_F(MainShortcuts, MoveUpKeepsTheMovedStockSelectedBesideAnUnansweredCode) {
     Open(kUnanswered);
-    ASSERT_TRUE(WaitForRows(3));
+    ASSERT_TRUE(WaitForRows(4));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
-    ASSERT_TRUE(ClickRow(2)); // 贵州茅台
+    ASSERT_TRUE(ClickRow(3)); // 贵州茅台
     ASSERT_EQ(SelectedCode(), "sh600519");
     const int requests = MainWindow::sim_.QuoteRequests();
     sim_.Char(WXK_UP, wxMOD_CONTROL | wxMOD_ALT);
@@ -322,7 +369,7 @@ TEST_F(MainShortcuts, MoveUpKeepsTheMovedStockSelectedWhenACodeHasNoRow) {
     EXPECT_TRUE(WaitFor([&] { return MainWindow::sim_.QuoteRequests() > requests; }));
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     Pump(100);
-    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600002", "sh600519", "sz000001"}));
     EXPECT_EQ(SelectedCode(), "sh600519");
 
     // The next press moves the same stock again.

@@ -178,9 +178,10 @@ TEST_F(MainWindow, ClosingWhileAFetchHangsPostsNothingAndDoesNotCrash) {
 }
 
 TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
-    Open("[Stock]\nCode=sh600000\n[Preference]\nAutoRefresh=False\n");
+    Open("[Stock]\nCode=sh600000,sz000001,sh601318,sz399001\n[Preference]\nAutoRefresh=False\n");
     ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
     Pump(100);
+    const wxString codes[] = {"sh600000", "sz000001", "sh601318", "sz399001"};
     const struct {
         double change;
         const char* shown;
@@ -190,7 +191,8 @@ TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
     std::vector<StockQuote> quotes;
     for (const auto& c : cases) {
         StockQuote q;
-        q.code = wxString::Format("sh60%04zu", quotes.size());
+        q.code = codes[quotes.size()];
+        q.name = "X";
         q.price = 10;
         q.changePercent = c.change;
         quotes.push_back(q);
@@ -216,4 +218,24 @@ TEST_F(MainWindow, RowColourFollowsTheSignOfTheChange) {
     frame_->UpdateQuoteList();
     EXPECT_EQ(list->GetItemCount(), 1);
     EXPECT_EQ(Cell(list, 0, 4), "-2.00");
+}
+
+// The holiday rule gets the exchange's date and its own switch: on a weekday the table closes
+// (National Day) no timed refresh is sent with the weekend rule off, and one is once the holiday
+// rule is off too.
+TEST_F(MainWindow, NoTimedRefreshOnAHolidayWeekday) {
+    constexpr std::time_t kNationalDayMonday1000 = 1791165600; // 2026-10-05 10:00 Beijing time
+    Open("[Preference]\nStopRefreshOnWeekend=False\nStopRefreshOnHoliday=True\n"
+         "[Refresh]\nMFrom=00:00:00\nMTo=23:59:59\nLFrom=00:00:00\nLTo=23:59:59\n"
+         "[Stock]\nCode=sh600000,sz000001\n");
+    FormMainTestAccess::SetUtcClock(*frame_, kNationalDayMonday1000);
+    ASSERT_TRUE(WaitForRows(2));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    int requests = sim_.QuoteRequests();
+    frame_->StartRefresh(false);
+    Pump(300);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
+    Settings::Instance().SetStopRefreshOnHoliday(false);
+    frame_->StartRefresh(false);
+    EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
 }

@@ -418,27 +418,27 @@ TEST_F(WindowBehaviours, DropsThatAreNotRowsChangeNothing) {
     EXPECT_EQ(Cell(list, 4, 0), "sz399001");
 }
 
-// sh600002 is listed but the source answers no quote for it, so rows and watch-list entries do not
-// line up. The drag carries the stock's code, and the drop finds both stocks by their codes.
+// sh600002 is listed but the source answers no quote for it: its row says "未找到". The drag
+// carries the stock's code, and the drop finds both stocks by their codes.
 TEST_F(WindowBehaviours, DraggingARowWithAnUnansweredCodeInTheList) {
     OpenAndSettle("[Stock]\nCode=sh600000,sh600002,sz000001,sh600519\n[Preference]\nAutoRefresh=False\n"
                   "[UI]\nFormX=1500\nFormY=300\nWidth=280\nHeight=500\n");
-    ASSERT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sz000001", "sh600519"}));
-    ASSERT_TRUE(DragRow(2, 0));
+    ASSERT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600002", "sz000001", "sh600519"}));
+    ASSERT_TRUE(DragRow(3, 0));
     EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600519,sh600000,sh600002,sz000001");
-    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sh600000", "sz000001"}));
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sh600000", "sh600002", "sz000001"}));
     EXPECT_EQ(frame_->SelectedRow(), 0);
 
     // Onto a row between: the dragged stock goes just before the stock it lands in front of.
-    ASSERT_TRUE(DragRow(0, 1));
-    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600000,sh600002,sh600519,sz000001");
-    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
+    ASSERT_TRUE(DragRow(2, 1));
+    EXPECT_EQ(Settings::Instance().GetWatchList(), "sh600519,sh600002,sh600000,sz000001");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sh600002", "sh600000", "sz000001"}));
     EXPECT_EQ(frame_->SelectedRow(), 1);
 
     // A refresh after the drop shows the same order and keeps the selection on the stock.
     RefreshNow();
-    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600000", "sh600519", "sz000001"}));
-    EXPECT_EQ(Cell(QuoteList(), frame_->SelectedRow(), 0), "sh600519");
+    EXPECT_EQ(RowCodes(), (std::vector<wxString>{"sh600519", "sh600002", "sh600000", "sz000001"}));
+    EXPECT_EQ(Cell(QuoteList(), frame_->SelectedRow(), 0), "sh600002");
 }
 
 TEST_F(WindowBehaviours, APressBelowTheRowsMovesTheWindowAndDragsNoRow) {

@@ -125,3 +125,40 @@ TEST(QuoteRows, MoneyColumnsAndTheirColours) {
     EXPECT_EQ(again.last, 0);
     EXPECT_EQ(rows.Text(0, kFirstHoldingColumn + ProfitColumn), "-200.00");
 }
+
+// The rows are the watch list's codes in its order: a quote of a code no longer listed gives no
+// row, a code the answer named without a quote a "未找到" row, a code not yet answered none.
+TEST(QuoteRows, ListedQuotesFollowTheWatchList) {
+    const std::vector<StockQuote> quotes = {Quote("sh600000", 10, 1), Quote("sz000001", 9, -1),
+                                            Quote("sh601318", 50, 0)};
+    const struct {
+        std::vector<wxString> list;
+        std::vector<wxString> unanswered;
+        std::vector<wxString> rows;
+    } cases[] = {
+        {{"sh600000", "sz000001", "sh601318"}, {}, {"sh600000", "sz000001", "sh601318"}},
+        {{"sh601318", "sh600000"}, {}, {"sh601318", "sh600000"}}, // deleted, reordered
+        {{"sh600000", "sh600002", "sz000001"}, {"sh600002"}, {"sh600000", "sh600002", "sz000001"}},
+        {{"sh600000", "sh688001"}, {"sh600002"}, {"sh600000"}}, // added, not answered yet
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<wxString> rows;
+        for (const StockQuote& q : ListedQuotes(c.list, quotes, c.unanswered))
+            rows.push_back(q.code);
+        EXPECT_EQ(rows, c.rows) << c.list.size();
+    }
+    const QuoteRow missing = MakeQuoteRow(ListedQuotes({"sh600002"}, quotes, {"sh600002"})[0]);
+    EXPECT_EQ(missing.digits, "600002");
+    EXPECT_EQ(missing.name, wxString::FromUTF8("未找到"));
+    EXPECT_EQ(missing.price, "");
+    EXPECT_EQ(missing.percent, "");
+}
+
+TEST(QuoteRows, UnansweredCodesAreNamedWithoutAQuote) {
+    const std::vector<StockQuote> quotes = {Quote("sh600000", 10, 1)};
+    EXPECT_EQ(UnansweredCodes("sh600000,sh600002,sz000009", quotes),
+              (std::vector<wxString>{"sh600002", "sz000009"}));
+    EXPECT_TRUE(UnansweredCodes("sh600000", quotes).empty());
+    EXPECT_TRUE(UnansweredCodes("", quotes).empty());
+}

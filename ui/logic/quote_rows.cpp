@@ -1,13 +1,27 @@
 #include "ui/logic/quote_rows.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
+
+#include <wx/arrstr.h>
 
 #include <algorithm>
+
+namespace {
+
+// The name cell of a listed code the service gave no quote for.
+constexpr char kNotFoundText[] = "未找到";
+
+} // namespace
 
 QuoteRow MakeQuoteRow(const StockQuote& q, const Holding& holding) {
     QuoteRow row;
     row.code = q.code;
     row.digits = q.code.Mid(2);
+    if (q.name.empty()) {
+        row.name = T(kNotFoundText);
+        return row;
+    }
     row.name = q.name;
     row.price = FormatPrice(q.price);
     row.percent = FormatPercentNumber(q.changePercent);
@@ -15,6 +29,41 @@ QuoteRow MakeQuoteRow(const StockQuote& q, const Holding& holding) {
         q.changePercent > 0 ? PriceTone::Up : (q.changePercent < 0 ? PriceTone::Down : PriceTone::Equal);
     row.holding = MakeHoldingCells(ComputeHolding(q, holding));
     return row;
+}
+
+namespace {
+
+bool HasQuote(const std::vector<StockQuote>& quotes, const wxString& code) {
+    return std::any_of(quotes.begin(), quotes.end(), [&code](const StockQuote& q) { return q.code == code; });
+}
+
+} // namespace
+
+std::vector<StockQuote> ListedQuotes(const std::vector<wxString>& watchList,
+                                     const std::vector<StockQuote>& quotes,
+                                     const std::vector<wxString>& unanswered) {
+    std::vector<StockQuote> listed;
+    listed.reserve(watchList.size());
+    for (const wxString& code : watchList) {
+        const auto it = std::find_if(quotes.begin(), quotes.end(),
+                                     [&code](const StockQuote& q) { return q.code == code; });
+        if (it != quotes.end()) {
+            listed.push_back(*it);
+        } else if (std::find(unanswered.begin(), unanswered.end(), code) != unanswered.end()) {
+            StockQuote missing;
+            missing.code = code;
+            listed.push_back(std::move(missing));
+        }
+    }
+    return listed;
+}
+
+std::vector<wxString> UnansweredCodes(const wxString& seenCodes, const std::vector<StockQuote>& quotes) {
+    std::vector<wxString> codes;
+    for (const wxString& code : wxSplit(seenCodes, ',', '\0'))
+        if (!code.empty() && !HasQuote(quotes, code))
+            codes.push_back(code);
+    return codes;
 }
 
 PriceTone CellTone(const QuoteRow& row, long column) {

@@ -30,7 +30,19 @@ struct QuoteRow {
     bool operator==(const QuoteRow&) const = default;
 };
 
+// A quote without a name is a listed code the service gave nothing for: its row says "未找到" and
+// shows no figures, so the user sees it and can delete it.
 QuoteRow MakeQuoteRow(const StockQuote& quote, const Holding& holding = {});
+
+// What the rows show: the watch list's codes in its order, each with its quote. A listed code the
+// last answer named without a quote (unanswered) gets a quote holding only its code; any other
+// listed code without a quote has no row yet (added since, its row comes with the next answer).
+// Quotes of codes no longer listed (deleted while a fetch was out) give no row.
+std::vector<StockQuote> ListedQuotes(const std::vector<wxString>& watchList,
+                                     const std::vector<StockQuote>& quotes,
+                                     const std::vector<wxString>& unanswered);
+// The codes an answer named (seenCodes, joined by ",") that none of its quotes is for.
+std::vector<wxString> UnansweredCodes(const wxString& seenCodes, const std::vector<StockQuote>& quotes);
 
 // The colour of one cell: a profit cell by the sign of its figure, every other cell by the row's
 // change.

@@ -13,6 +13,7 @@
 #include "ui/logic/closed_day_watch.h"
 #include "ui/logic/edge_dock.h"
 #include "ui/logic/market_settings.h"
+#include "ui/logic/quote_rows.h"
 #include "ui/logic/refresh_rule.h"
 #include "ui/logic/ui_texts.h"
 #include "ui/main/default_layout.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId, kQuitTimerId };
+enum { kRefreshTimerId = wxID_HIGHEST + 1, kEdgeTimerId };
 
 const char* const kColumnHeaders[kQuoteListColumns] = {"hide",     kCodeHeading, kNameHeading, "价格",
                                                        "涨幅%",    "持仓",       "市值",       "今日盈亏",
@@ -43,7 +44,7 @@ const int kColumnAlign[kQuoteListColumns] = {wxLIST_FORMAT_LEFT,  wxLIST_FORMAT_
 
 FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : FrameMain(nullptr, wxID_ANY, title, pos, size, style), edgeTimer_(this, kEdgeTimerId),
-      refreshTimer_(this, kRefreshTimerId), quitTimer_(this, kQuitTimerId) {
+      refreshTimer_(this, kRefreshTimerId) {
     Settings& settings = Settings::Instance();
     // At the stored place, or back on a display when that place is on none of them.
     placer_.PlaceAt(FitToDisplays(wxRect(pos, size)));
@@ -57,8 +58,6 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     m_quoteList->Bind(wxEVT_LIST_BEGIN_DRAG, &FormMain::OnListBeginDrag, this);
     Bind(wxEVT_TIMER, &FormMain::OnRefreshTimer, this, kRefreshTimerId);
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { QuitCommand(); }, kQuitTimerId);
 
     for (int i = 0; i < kQuoteListColumns; ++i)
         m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
@@ -110,7 +109,6 @@ FormMain::~FormMain() {
     Unbind(wxEVT_DISPLAY_CHANGED, &FormMain::OnPlaceChanged<wxDisplayChangedEvent>, this);
     refreshTimer_.Stop();
     edgeTimer_.Stop();
-    quitTimer_.Stop();
     // A window hidden at an edge gives its strip back: other windows may use that edge again.
     mainDocker_.ReleaseEdge(this);
     if (detail_)
@@ -264,8 +262,10 @@ void FormMain::OnQuotesRefreshed(wxThreadEvent& event) {
     const RefreshAnswer& answer = event.GetPayload<RefreshAnswer>();
     FollowAnsweredCodes(Settings::Instance(), answer);
     // The quotes' dates and prices tell whether the market trades today (closedDayWatch_).
-    if (answer.error.empty())
+    if (answer.error.empty()) {
         closedDayWatch_.Observe(answer.quotes, answer.complete, utcClock_());
+        unanswered_ = UnansweredCodes(answer.seenCodes, answer.quotes);
+    }
     UpdateQuoteList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "market/stock_quote.h"
 #include "platform/global_hotkey.h"
+#include "platform/nested_loops.h"
 #include "platform/status_icon.h"
 #include "ui/common/window_placer.h"
 #include "ui/logic/closed_day_watch.h"
@@ -138,6 +139,7 @@ private:
 
     bool closing_ = false;
     std::vector<StockQuote> shownQuotes_;         // what the rows show, for a change of a holding
+    std::vector<wxString> unanswered_;            // codes the last answer named without a quote
     int holdingWidths_[kHoldingColumnCount] = {}; // the money columns' widths while shown
     SparklineLines sparklines_;
     SparklineColours sparklineColours_;
@@ -154,8 +156,8 @@ private:
     wxPoint dragOffset_;
     wxTimer edgeTimer_;
     wxTimer refreshTimer_;
-    wxTimer quitTimer_; // runs only while a quit waits for the dialogs it cancelled to go
-    std::vector<wxWeakRef<wxDialog>> cancelledDialogs_;
+    NestedLoopWatch nestedLoops_;
+    bool quitWaiting_ = false; // a quit waits for the nested loops it asked to end
     // The answers' word on whether the market is closed today, and the UTC clock of that rule and
     // of the closing-day table (tests set their own instant).
     ClosedDayWatch closedDayWatch_;

@@ -1,5 +1,6 @@
 // The main window's menus and the stock commands they run.
 #include "base/ui_text.h"
+#include "platform/nested_loops.h"
 #include "platform/popup_menu.h"
 #include "platform/url_opener.h"
 #include "store/settings.h"
@@ -123,7 +124,10 @@ void FormMain::UpdateListMenuState() {
 void FormMain::OnListContextMenu(wxContextMenuEvent&) {
     UpdateListMenuState();
     menuOpen_ = true;
-    PopupMenu(listMenu_.get()); // at the mouse
+    {
+        NestedMenuLoop loop;
+        PopupMenu(listMenu_.get()); // at the mouse
+    }
     menuOpen_ = false;
 }
 
@@ -134,7 +138,10 @@ wxPoint FormMain::OptionsMenuAnchor() const {
 void FormMain::OnSettingsLinkClick(wxHyperlinkEvent&) {
     // The menu opens upward over the list, its bottom edge at the anchor.
     menuOpen_ = true;
-    PopupMenuAbove(this, optionsMenu_.get(), OptionsMenuAnchor());
+    {
+        NestedMenuLoop loop;
+        PopupMenuAbove(this, optionsMenu_.get(), OptionsMenuAnchor());
+    }
     menuOpen_ = false;
 }
 
@@ -249,20 +256,23 @@ void FormMain::OnStatusIconCommand(StatusIconCommand command) {
 }
 
 void FormMain::QuitCommand() {
-    // Asked from outside while one of our dialogs runs modally: the dialog is cancelled, and the
-    // window closes only once the dialog is gone (a dialog on its opener's stack would otherwise
-    // be destroyed with the window under its opener's feet).
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
-            dialog->EndModal(wxID_CANCEL);
-            cancelledDialogs_.emplace_back(dialog);
+    // From inside a nested loop (a dialog, a message box, a menu, whoever opened it) the window
+    // would be destroyed under the handler that runs the loop: every loop is asked to end, and the
+    // close follows once the last handler has returned. A box that cannot be cancelled ends with
+    // the user's answer, which is carried out before the close.
+    if (NestedLoops::Active()) {
+        if (!quitWaiting_) {
+            quitWaiting_ = true;
+            NestedLoops::WhenEnded([window = wxWeakRef<FormMain>(this)] {
+                if (window) {
+                    window->quitWaiting_ = false;
+                    window->QuitCommand();
+                }
+            });
         }
-    for (const wxWeakRef<wxDialog>& dialog : cancelledDialogs_)
-        if (dialog) {
-            quitTimer_.StartOnce(50);
-            return;
-        }
-    cancelledDialogs_.clear();
+        NestedLoops::CancelAll();
+        return;
+    }
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 // The main window's money columns and the totals line of the holdings.
 #include "base/ui_text.h"
 #include "store/settings.h"
+#include "store/stock_records.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/column_fit.h"
 #include "ui/logic/holdings.h"
@@ -39,11 +40,13 @@ void FormMain::FitHoldingColumns() {
 }
 
 void FormMain::ShowHoldings(const std::vector<StockQuote>& quotes) {
-    shownQuotes_ = quotes;
+    // The rows, their holdings and the totals are the watch list's stocks, whatever else the
+    // quotes hold: a stock deleted since the refresh stays gone when a cost or an option changes.
     Settings& s = Settings::Instance();
-    const std::vector<Holding> holdings = HoldingsOf(s, quotes, wxDateTime::Today());
-    m_quoteList->ShowQuotes(quotes, holdings);
-    ShowTotals(SumHoldings(quotes, holdings));
+    shownQuotes_ = ListedQuotes(SplitPieces(s.GetWatchList(), ','), quotes, unanswered_);
+    const std::vector<Holding> holdings = HoldingsOf(s, shownQuotes_, wxDateTime::Today());
+    m_quoteList->ShowQuotes(shownQuotes_, holdings);
+    ShowTotals(SumHoldings(shownQuotes_, holdings));
 }
 
 void FormMain::ShowTotals(const HoldingTotals& totals) {
