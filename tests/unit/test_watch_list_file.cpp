@@ -38,7 +38,7 @@ TEST(WatchListFile, LinesAndWhatTheyGive) {
          "sh600000,sh510050,sz000001,sz300750",
          {}},
         {"mixed separators on one line",
-         "sh600000, 000001;600036.SH\t1601318  sz399001",
+         "sh600000, 000001;600036.SH\t601318  sz399001",
          "sh600000,sz000001,sh600036,sh601318,sz399001",
          {}},
         {"full-width separators",
@@ -67,6 +67,28 @@ TEST(WatchListFile, LinesAndWhatTheyGive) {
          "",
          {3, 4, 5, 6, 7, 8}},
         {"a header in words, then codes", "代码 名称\n600000 浦发银行\n", "sh600000", {1}},
+        // Beside words, bare numbers are no list: only the first six-digit one is the code, and
+        // none when a code is written with its market.
+        {"a broker's export with volume columns",
+         "代码\t名称\t现价\t成交量\t成交额\n600000\t浦发银行\t10.50\t1234567\t345678\n"
+         "平安银行\t000001\t12.01\t2345678\t456789\n",
+         "sh600000,sz000001",
+         {1}},
+        {"codes with their market beside numbers",
+         "sh600000 浦发银行 345678\n000001.SZ,平安银行,1234567\n",
+         "sh600000,sz000001",
+         {}},
+        {"two bare codes beside names", "600000 浦发银行 600036 招商银行\n", "sh600000", {}},
+        {"a volume of an old Beijing code's form", "600000 浦发银行 430047 12.5\n", "sh600000", {}},
+        {"the block-file form only alone on its line",
+         "1600000\n浦发银行 1600036\n1601318 000001\n",
+         "sh600000,sz000001",
+         {2}},
+        {"bare Beijing codes are not understood, 900 is a Shanghai B share",
+         "920000\n920001 北交所\n899050\n430047\n830799\n870001\n889999\n900901\n",
+         "sh900901",
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"a list of bare codes with a Beijing one", "600000 920002\n", "sh600000", {1}},
         {"empty file", "", "", {}},
     };
     for (const Case& c : cases) {
