@@ -4,6 +4,7 @@
 #include "store/file_io.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <set>
 #include <string>
@@ -432,7 +433,10 @@ std::string WatchListAsText(const std::vector<StockCode>& codes) {
 }
 
 std::string CsvField(const wxString& text) {
-    const std::string raw = text.utf8_string();
+    std::string raw = text.utf8_string();
+    // What a spreadsheet would start a formula with is made text by a leading apostrophe.
+    if (!raw.empty() && std::strchr("=+-@\t\r", raw[0]))
+        raw.insert(0, 1, '\'');
     if (raw.find_first_of(",\"\r\n") == std::string::npos)
         return raw;
     std::string out = "\"";
@@ -455,7 +459,9 @@ std::string WatchListAsCsv(const std::vector<StockCode>& codes, const std::map<S
         auto it = shares.find(code);
         return it == shares.end() || it->second <= 0 ? wxString() : wxString(std::to_string(it->second));
     };
-    std::string out = kWatchListCsvHeader;
+    // UTF-8 with a byte-order mark: spreadsheets on Chinese Windows read it as GBK without one.
+    std::string out = "\xEF\xBB\xBF";
+    out += kWatchListCsvHeader;
     out += "\r\n";
     for (const StockCode& code : codes) {
         out += CsvField(code) + ',' + CsvField(valueOf(names, code)) + ',' + CsvField(valueOf(costs, code)) +

@@ -79,9 +79,11 @@ WatchListImportPlan PlanWatchListImport(const WatchListFileContent& content, con
 
 // The export: one prefixed code a line in list order, UTF-8, "\n" line ends.
 std::string WatchListAsText(const std::vector<StockCode>& codes);
-// One CSV field, quoted when it holds a comma, a quote or a line break (RFC 4180).
+// One CSV field, quoted when it holds a comma, a quote or a line break (RFC 4180). A text that
+// starts with =, +, -, @, a tab or a carriage return gets a leading apostrophe, so that a
+// spreadsheet shows it as text instead of running it as a formula.
 std::string CsvField(const wxString& text);
-// Our CSV: the header, then code,name,cost,shares for every code in list order, CRLF line ends.
-// A missing name, cost or share count is an empty field.
+// Our CSV: a UTF-8 byte-order mark, the header, then code,name,cost,shares for every code in list
+// order, CRLF line ends. A missing name, cost or share count is an empty field.
 std::string WatchListAsCsv(const std::vector<StockCode>& codes, const std::map<StockCode, wxString>& names,
                            const CostMap& costs, const ShareMap& shares);

@@ -151,7 +151,8 @@ TEST_F(WatchListTransfer, ExportWritesTextOrCsvThatImportsBack) {
         ASSERT_TRUE(answers.AllAnswered());
     }
     const std::string csv = home_.Read("list.csv");
-    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "code,name,cost,shares\r\n");
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "\xEF\xBB\xBF"
+                                                 "code,name,cost,shares\r\n");
     // The names come from the last quotes.
     EXPECT_NE(csv.find("sh600000,浦发银行,10,100\r\n"), std::string::npos) << csv;
     EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.Path()));

@@ -201,7 +201,9 @@ TEST(WatchListFile, ExportsReadBackAsTheSameListAndCosts) {
     TempHome home;
     ASSERT_TRUE(WriteWatchListFile(home.File("list.csv"), csv));
     EXPECT_EQ(home.Read("list.csv"), csv);
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "code,name,cost,shares");
+    // A byte-order mark first, so that spreadsheets read the names as UTF-8.
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\xEF\xBB\xBF"
+                                               "code,name,cost,shares");
     EXPECT_NE(csv.find("sh600000,\"浦发,\"\"银行\"\"\",12.5,1000\r\n"), std::string::npos);
     EXPECT_NE(csv.find("sz399001,,,\r\n"), std::string::npos);
     const WatchListFileContent fromCsv = ReadWatchListFile(home.File("list.csv"));
@@ -210,6 +212,28 @@ TEST(WatchListFile, ExportsReadBackAsTheSameListAndCosts) {
     EXPECT_EQ(fromCsv.costs, costs);
     EXPECT_EQ(fromCsv.shares, shares);
     EXPECT_TRUE(fromCsv.badLines.empty());
+}
+
+// A cell that a spreadsheet would read as a formula starts with an apostrophe.
+TEST(WatchListFile, CsvCellsAreQuotedAndNeverFormulas) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"浦发银行", "浦发银行"},
+        {"12.5", "12.5"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"=1+2", "'=1+2"},
+        {"+86", "'+86"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"1=1", "1=1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(wxString::FromUTF8(c.text)), c.field) << c.text;
 }
 
 TEST(WatchListFile, ImportAppendsWritesOnceAndNeverRemoves) {

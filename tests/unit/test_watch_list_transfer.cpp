@@ -17,6 +17,7 @@ TEST(WatchListTransferTexts, ExportPathGetsTheChosenTypesExtensionWhenItHasNone)
     EXPECT_EQ(ExportPathFor("/d/list.blk", kExportCsvFilter), "/d/list.blk");
     EXPECT_EQ(ExportBytes(0, {"sh600000"}, {}, {}, {}), "sh600000\n");
     EXPECT_EQ(ExportBytes(kExportCsvFilter, {"sh600000"}, {}, {}, {}),
+              "\xEF\xBB\xBF"
               "code,name,cost,shares\r\nsh600000,,,\r\n");
 }
 
