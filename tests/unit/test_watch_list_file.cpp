@@ -157,17 +157,21 @@ TEST(WatchListFile, LimitsAreRefused) {
 
 TEST(WatchListFile, PlanCountsNewListedAndReplacedRecords) {
     WatchListFileContent content;
-    content.codes = {"sh601318", "sh600000", "sz000002", "sz000001"};
-    content.costs = {{"sh600000", "12.5"}, {"sz000001", "8"}, {"sz000002", "3"}};
-    content.shares = {{"sh600000", 100}, {"sh601318", 200}};
+    content.codes = {"sh601318", "sh600000", "sz000002", "sz000001", "sh600036", "sz000858"};
+    content.costs = {
+        {"sh600000", "12.5"}, {"sz000001", "8"}, {"sz000002", "3"}, {"sh600036", "30"}, {"sz000858", "150"}};
+    content.shares = {{"sh600000", 100}, {"sh601318", 200}, {"sh600036", 500}, {"sz000858", 100}};
     const WatchListImportPlan plan =
-        PlanWatchListImport(content, "sh000001,sh600000,sz000001", {{"sh600000", "12.5"}, {"sz000001", "9"}},
-                            {{"sh600000", 300}});
+        PlanWatchListImport(content, "sh000001,sh600000,sz000001,sh600036,sz000858",
+                            {{"sh600000", "12.5"}, {"sz000001", "9"}, {"sh600036", "31"}},
+                            {{"sh600000", 300}, {"sh600036", 400}, {"sz000858", 200}});
     EXPECT_EQ(Join(plan.toAdd), "sh601318,sz000002");
-    EXPECT_EQ(plan.alreadyListed, 2u);
-    EXPECT_EQ(plan.costs.size(), 3u);
-    // sz000001's cost changes, sh600000's shares change; its equal cost and the new records do not count.
-    EXPECT_EQ(plan.replacedRecords, 2u);
+    EXPECT_EQ(plan.alreadyListed, 4u);
+    EXPECT_EQ(plan.costs.size(), 5u);
+    // sz000001's cost changes, sh600000's shares change; its equal cost and the new records do not
+    // count. A stock counts once: sh600036 with both records changed, sz000858 with a new cost and
+    // changed shares.
+    EXPECT_EQ(plan.replacedRecords, 4u);
     // sz000002 gets a cost and sh601318 shares that they did not have.
     EXPECT_EQ(plan.newRecords, 2u);
     EXPECT_TRUE(plan.ChangesAnything());
@@ -224,6 +228,7 @@ TEST(WatchListFile, CsvCellsAreQuotedAndNeverFormulas) {
         {"12.5", "12.5"},
         {"", ""},
         {"a,b", "\"a,b\""},
+        {"a\"b", "\"a\"\"b\""},
         {"=1+2", "'=1+2"},
         {"+86", "'+86"},
         {"-1", "'-1"},
