@@ -4,6 +4,8 @@
 #include "store/file_io.h"
 
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <set>
 #include <string>
 
@@ -212,20 +214,71 @@ WatchListFileContent ParseCsv(const Text& text, size_t headerEnd, int headerLine
     return content;
 }
 
+// How a token on a line is written.
+enum class TokenForm {
+    None,     // no code
+    Explicit, // with its market: sh600000, 600000.SH
+    Bare,     // six digits
+    Block     // the block-file form (market digit and code, 1600000), counted only alone on its line
+};
+
+struct TokenReading {
+    TokenForm form = TokenForm::None;
+    StockCode code; // empty for another market's code written in the form
+};
+
+TokenReading ReadToken(const Text& token, bool alone) {
+    const size_t n = token.length();
+    TokenForm form = TokenForm::None;
+    if (n == 6 && AllDigits(token, 0, 6))
+        form = TokenForm::Bare;
+    else if (n == 7 && AllDigits(token, 0, 7))
+        form = alone ? TokenForm::Block : TokenForm::None;
+    else if ((n == 8 && IsAsciiLetter(token[0]) && IsAsciiLetter(token[1]) && AllDigits(token, 2, 8)) ||
+             (n == 9 && AllDigits(token, 0, 6) && token[6] == L'.' && IsAsciiLetter(token[7]) &&
+              IsAsciiLetter(token[8])))
+        form = TokenForm::Explicit;
+    if (form == TokenForm::None)
+        return {};
+    return {form, CodeFromFileToken(wxString(token))};
+}
+
+// The codes of one line of text. A line of codes only is a list: every token counts. On a line
+// with other words (names, prices, volumes) the codes written with their market count; without
+// one, only the line's first six-digit number is its code, the numbers after it are not codes.
+std::vector<TokenReading> CodesOfLine(const Text& line) {
+    std::vector<Text> tokens = Tokens(line);
+    std::erase_if(tokens, [](const Text& token) { return token.empty(); });
+    std::vector<TokenReading> readings;
+    bool list = true, anyExplicit = false;
+    for (const Text& token : tokens) {
+        readings.push_back(ReadToken(token, tokens.size() == 1));
+        list = list && readings.back().form != TokenForm::None;
+        anyExplicit = anyExplicit || readings.back().form == TokenForm::Explicit;
+    }
+    if (list)
+        return readings;
+    std::vector<TokenReading> codes;
+    for (const TokenReading& reading : readings)
+        if (reading.form == (anyExplicit ? TokenForm::Explicit : TokenForm::Bare))
+            codes.push_back(reading);
+    if (!anyExplicit && codes.size() > 1)
+        codes.resize(1);
+    return codes;
+}
+
 WatchListFileContent ParseText(const std::vector<Text>& lines) {
     WatchListFileContent content;
     CodeCollector collector(content);
     for (size_t i = 0; i < lines.size(); ++i) {
         bool found = false, foreign = false;
-        for (const Text& token : Tokens(lines[i])) {
-            const StockCode code = CodeFromText(token);
-            if (!code.empty()) {
-                found = true;
-                if (!collector.Add(code))
-                    return TooManyCodes();
-            } else if (token.length() >= 7 && token.length() <= 9 &&
-                       LooksLikeOtherMarketCode(wxString(token))) {
+        for (const TokenReading& reading : CodesOfLine(lines[i])) {
+            if (reading.code.empty()) {
                 foreign = true;
+            } else {
+                found = true;
+                if (!collector.Add(reading.code))
+                    return TooManyCodes();
             }
         }
         if (foreign || (!found && !IsBlank(lines[i])))
@@ -257,21 +310,14 @@ StockCode CodeFromFileToken(const wxString& token) {
             return code("sz", t.substr(1));
         return {};
     }
-    if (n == 6 && AllDigits(t, 0, 6))
-        return code(t[0] == L'6' || t[0] == L'5' ? "sh" : "sz", t);
+    if (n == 6 && AllDigits(t, 0, 6)) {
+        // Beijing's codes (920xxx, the index 899xxx, the old 43/83/87/88xxxx) are not listed.
+        for (const wchar_t* beijing : {L"92", L"899", L"43", L"83", L"87", L"88"})
+            if (t.compare(0, std::wcslen(beijing), beijing) == 0)
+                return {};
+        return code(t[0] == L'6' || t[0] == L'5' || t.compare(0, 3, L"900") == 0 ? "sh" : "sz", t);
+    }
     return {};
-}
-
-bool LooksLikeOtherMarketCode(const wxString& token) {
-    if (!CodeFromFileToken(token).empty())
-        return false;
-    const Text t = token.ToStdWstring();
-    const size_t n = t.length();
-    if (n == 8)
-        return IsAsciiLetter(t[0]) && IsAsciiLetter(t[1]) && AllDigits(t, 2, 8);
-    if (n == 9)
-        return AllDigits(t, 0, 6) && t[6] == L'.' && IsAsciiLetter(t[7]) && IsAsciiLetter(t[8]);
-    return n == 7 && AllDigits(t, 0, 7);
 }
 
 WatchListFileContent ParseWatchListFile(const std::string& bytes) {
@@ -387,7 +433,10 @@ std::string WatchListAsText(const std::vector<StockCode>& codes) {
 }
 
 std::string CsvField(const wxString& text) {
-    const std::string raw = text.utf8_string();
+    std::string raw = text.utf8_string();
+    // What a spreadsheet would start a formula with is made text by a leading apostrophe.
+    if (!raw.empty() && std::strchr("=+-@\t\r", raw[0]))
+        raw.insert(0, 1, '\'');
     if (raw.find_first_of(",\"\r\n") == std::string::npos)
         return raw;
     std::string out = "\"";
@@ -410,7 +459,9 @@ std::string WatchListAsCsv(const std::vector<StockCode>& codes, const std::map<S
         auto it = shares.find(code);
         return it == shares.end() || it->second <= 0 ? wxString() : wxString(std::to_string(it->second));
     };
-    std::string out = kWatchListCsvHeader;
+    // UTF-8 with a byte-order mark: spreadsheets on Chinese Windows read it as GBK without one.
+    std::string out = "\xEF\xBB\xBF";
+    out += kWatchListCsvHeader;
     out += "\r\n";
     for (const StockCode& code : codes) {
         out += CsvField(code) + ',' + CsvField(valueOf(names, code)) + ',' + CsvField(valueOf(costs, code)) +

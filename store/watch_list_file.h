@@ -22,12 +22,10 @@ inline const char* const kWatchListCsvHeader = "code,name,cost,shares";
 
 // One code as written in a file, in any of the usual forms: sh600000 / SH600000, 600000.SH,
 // 600000.SS, 000001.SZ, the block-file form 1600000 / 0000001 (market digit 1 Shanghai, 0 Shenzhen,
-// then the code), or a bare six-digit code (a leading 6 or 5 is Shanghai, any other Shenzhen).
-// Gives the prefixed code, or an empty text when the token is no code we can list.
+// then the code), or a bare six-digit code (a leading 6 or 5, or 900, is Shanghai; Beijing's 92,
+// 899, 43, 83, 87 and 88 are no code; any other Shenzhen). Gives the prefixed code, or an empty
+// text when the token is no code we can list.
 StockCode CodeFromFileToken(const wxString& token);
-// Whether a token is written like a code but names a market we do not list (bj430047, 830799.BJ,
-// 2430047): a line holding one counts as not understood even when it also holds a listed code.
-bool LooksLikeOtherMarketCode(const wxString& token);
 
 enum class WatchListFileError {
     None,
@@ -50,9 +48,11 @@ struct WatchListFileContent {
 //  - Our CSV (the header first): one record a line (RFC 4180 quoting), the code in any form above,
 //    cost and shares kept when they are plain numbers; a record whose code or numbers do not read
 //    is not understood.
-//  - Any other text: one or more codes a line, separated by blanks, commas, semicolons or tabs;
-//    other words on a line (names, prices) are passed over; a line with text but no code, or with
-//    a code of another market, is not understood.
+//  - Any other text: one or more codes a line, separated by blanks, commas, semicolons or tabs.
+//    A line of codes only is a list of codes; on a line with other words (names, prices, volumes)
+//    the codes written with their market count, and without one only the first six-digit number.
+//    The block-file form counts only alone on its line. A line with text but no code, or whose
+//    codes include one of another market, is not understood.
 WatchListFileContent ParseWatchListFile(const std::string& bytes);
 
 // Reads a file for ParseWatchListFile: one larger than kWatchListFileMaxBytes is refused before
@@ -79,9 +79,11 @@ WatchListImportPlan PlanWatchListImport(const WatchListFileContent& content, con
 
 // The export: one prefixed code a line in list order, UTF-8, "\n" line ends.
 std::string WatchListAsText(const std::vector<StockCode>& codes);
-// One CSV field, quoted when it holds a comma, a quote or a line break (RFC 4180).
+// One CSV field, quoted when it holds a comma, a quote or a line break (RFC 4180). A text that
+// starts with =, +, -, @, a tab or a carriage return gets a leading apostrophe, so that a
+// spreadsheet shows it as text instead of running it as a formula.
 std::string CsvField(const wxString& text);
-// Our CSV: the header, then code,name,cost,shares for every code in list order, CRLF line ends.
-// A missing name, cost or share count is an empty field.
+// Our CSV: a UTF-8 byte-order mark, the header, then code,name,cost,shares for every code in list
+// order, CRLF line ends. A missing name, cost or share count is an empty field.
 std::string WatchListAsCsv(const std::vector<StockCode>& codes, const std::map<StockCode, wxString>& names,
                            const CostMap& costs, const ShareMap& shares);

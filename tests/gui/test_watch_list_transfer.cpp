@@ -71,7 +71,9 @@ TEST_F(WatchListTransfer, ImportShowsTheSummaryAddsTheNewCodesAndRefreshes) {
     RunMenuItem("导入自选股...");
     ASSERT_TRUE(answers.AllAnswered());
     const std::string summary = Utf8(answers.GetShown()[1].message);
-    EXPECT_NE(summary.find("将添加 2 只股票 (1 只已在自选股中, 跳过)"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("将添加 sh600036, sh601318 共 2 只股票 (1 只已在自选股中, 跳过)"),
+              std::string::npos)
+        << summary;
     EXPECT_NE(summary.find("1 行无法识别: 第 3 行"), std::string::npos) << summary;
     Settings& s = Settings::Instance();
     EXPECT_EQ(s.GetWatchList(), "sh600000,sz000001,sh600036,sh601318");
@@ -149,7 +151,8 @@ TEST_F(WatchListTransfer, ExportWritesTextOrCsvThatImportsBack) {
         ASSERT_TRUE(answers.AllAnswered());
     }
     const std::string csv = home_.Read("list.csv");
-    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "code,name,cost,shares\r\n");
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "\xEF\xBB\xBF"
+                                                 "code,name,cost,shares\r\n");
     // The names come from the last quotes.
     EXPECT_NE(csv.find("sh600000,浦发银行,10,100\r\n"), std::string::npos) << csv;
     EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.Path()));

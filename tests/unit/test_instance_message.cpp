@@ -46,4 +46,11 @@ TEST(InstanceMessage, ATokenThatCannotBeSentIsCleanedOrLeftOut) {
     EXPECT_EQ(FormatInstanceMessage({InstanceCommand::Show, "a b\nc"}), "show abc\n");
     // Too long for a request: the window still comes, without the token.
     EXPECT_EQ(FormatInstanceMessage({InstanceCommand::Show, std::string(400, 'x')}), "show\n");
+    // A token that fills the request to its last byte is sent and read.
+    const std::string filling(kInstanceMessageMax - std::string("show \n").size(), 'x');
+    const std::string full = FormatInstanceMessage({InstanceCommand::Show, filling});
+    EXPECT_EQ(full, "show " + filling + "\n");
+    ASSERT_TRUE(ParseInstanceMessage(full));
+    EXPECT_EQ(ParseInstanceMessage(full)->activationToken, filling);
+    EXPECT_EQ(FormatInstanceMessage({InstanceCommand::Show, filling + "x"}), "show\n");
 }

@@ -104,6 +104,7 @@ TEST(MinuteParser, SkipsRowsThatDoNotRead) {
         {"0931 10.01 2000", false},       {"0931 10.01 2000 20000 7", false},
         {"0931 1O.01 2000 20000", false}, {"0931 0 2000 20000", false}, // letter O, zero price
         {"0931 10.01 -5 20000", false},   {"0931 nan 2000 20000", false},
+        {"0931 10.01 0 0", true},                                          // nothing traded yet: sums of zero
         {"0930 10.01 2000 20000", false}, {"1300 10.01 2000 20000", true}, // not after 09:30; 13:00
     };
     for (const auto& t : cases) {

@@ -38,7 +38,7 @@ TEST(WatchListFile, LinesAndWhatTheyGive) {
          "sh600000,sh510050,sz000001,sz300750",
          {}},
         {"mixed separators on one line",
-         "sh600000, 000001;600036.SH\t1601318  sz399001",
+         "sh600000, 000001;600036.SH\t601318  sz399001",
          "sh600000,sz000001,sh600036,sh601318,sz399001",
          {}},
         {"full-width separators",
@@ -67,6 +67,28 @@ TEST(WatchListFile, LinesAndWhatTheyGive) {
          "",
          {3, 4, 5, 6, 7, 8}},
         {"a header in words, then codes", "代码 名称\n600000 浦发银行\n", "sh600000", {1}},
+        // Beside words, bare numbers are no list: only the first six-digit one is the code, and
+        // none when a code is written with its market.
+        {"a broker's export with volume columns",
+         "代码\t名称\t现价\t成交量\t成交额\n600000\t浦发银行\t10.50\t1234567\t345678\n"
+         "平安银行\t000001\t12.01\t2345678\t456789\n",
+         "sh600000,sz000001",
+         {1}},
+        {"codes with their market beside numbers",
+         "sh600000 浦发银行 345678\n000001.SZ,平安银行,1234567\n",
+         "sh600000,sz000001",
+         {}},
+        {"two bare codes beside names", "600000 浦发银行 600036 招商银行\n", "sh600000", {}},
+        {"a volume of an old Beijing code's form", "600000 浦发银行 430047 12.5\n", "sh600000", {}},
+        {"the block-file form only alone on its line",
+         "1600000\n浦发银行 1600036\n1601318 000001\n",
+         "sh600000,sz000001",
+         {2}},
+        {"bare Beijing codes are not understood, 900 is a Shanghai B share",
+         "920000\n920001 北交所\n899050\n430047\n830799\n870001\n889999\n900901\n",
+         "sh900901",
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"a list of bare codes with a Beijing one", "600000 920002\n", "sh600000", {1}},
         {"empty file", "", "", {}},
     };
     for (const Case& c : cases) {
@@ -135,17 +157,21 @@ TEST(WatchListFile, LimitsAreRefused) {
 
 TEST(WatchListFile, PlanCountsNewListedAndReplacedRecords) {
     WatchListFileContent content;
-    content.codes = {"sh601318", "sh600000", "sz000002", "sz000001"};
-    content.costs = {{"sh600000", "12.5"}, {"sz000001", "8"}, {"sz000002", "3"}};
-    content.shares = {{"sh600000", 100}, {"sh601318", 200}};
+    content.codes = {"sh601318", "sh600000", "sz000002", "sz000001", "sh600036", "sz000858"};
+    content.costs = {
+        {"sh600000", "12.5"}, {"sz000001", "8"}, {"sz000002", "3"}, {"sh600036", "30"}, {"sz000858", "150"}};
+    content.shares = {{"sh600000", 100}, {"sh601318", 200}, {"sh600036", 500}, {"sz000858", 100}};
     const WatchListImportPlan plan =
-        PlanWatchListImport(content, "sh000001,sh600000,sz000001", {{"sh600000", "12.5"}, {"sz000001", "9"}},
-                            {{"sh600000", 300}});
+        PlanWatchListImport(content, "sh000001,sh600000,sz000001,sh600036,sz000858",
+                            {{"sh600000", "12.5"}, {"sz000001", "9"}, {"sh600036", "31"}},
+                            {{"sh600000", 300}, {"sh600036", 400}, {"sz000858", 200}});
     EXPECT_EQ(Join(plan.toAdd), "sh601318,sz000002");
-    EXPECT_EQ(plan.alreadyListed, 2u);
-    EXPECT_EQ(plan.costs.size(), 3u);
-    // sz000001's cost changes, sh600000's shares change; its equal cost and the new records do not count.
-    EXPECT_EQ(plan.replacedRecords, 2u);
+    EXPECT_EQ(plan.alreadyListed, 4u);
+    EXPECT_EQ(plan.costs.size(), 5u);
+    // sz000001's cost changes, sh600000's shares change; its equal cost and the new records do not
+    // count. A stock counts once: sh600036 with both records changed, sz000858 with a new cost and
+    // changed shares.
+    EXPECT_EQ(plan.replacedRecords, 4u);
     // sz000002 gets a cost and sh601318 shares that they did not have.
     EXPECT_EQ(plan.newRecords, 2u);
     EXPECT_TRUE(plan.ChangesAnything());
@@ -179,7 +205,9 @@ TEST(WatchListFile, ExportsReadBackAsTheSameListAndCosts) {
     TempHome home;
     ASSERT_TRUE(WriteWatchListFile(home.File("list.csv"), csv));
     EXPECT_EQ(home.Read("list.csv"), csv);
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "code,name,cost,shares");
+    // A byte-order mark first, so that spreadsheets read the names as UTF-8.
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\xEF\xBB\xBF"
+                                               "code,name,cost,shares");
     EXPECT_NE(csv.find("sh600000,\"浦发,\"\"银行\"\"\",12.5,1000\r\n"), std::string::npos);
     EXPECT_NE(csv.find("sz399001,,,\r\n"), std::string::npos);
     const WatchListFileContent fromCsv = ReadWatchListFile(home.File("list.csv"));
@@ -188,6 +216,29 @@ TEST(WatchListFile, ExportsReadBackAsTheSameListAndCosts) {
     EXPECT_EQ(fromCsv.costs, costs);
     EXPECT_EQ(fromCsv.shares, shares);
     EXPECT_TRUE(fromCsv.badLines.empty());
+}
+
+// A cell that a spreadsheet would read as a formula starts with an apostrophe.
+TEST(WatchListFile, CsvCellsAreQuotedAndNeverFormulas) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"浦发银行", "浦发银行"},
+        {"12.5", "12.5"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"a\"b", "\"a\"\"b\""},
+        {"=1+2", "'=1+2"},
+        {"+86", "'+86"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"1=1", "1=1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(wxString::FromUTF8(c.text)), c.field) << c.text;
 }
 
 TEST(WatchListFile, ImportAppendsWritesOnceAndNeverRemoves) {

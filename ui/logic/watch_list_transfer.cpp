@@ -47,7 +47,18 @@ wxString ImportRefusedText(WatchListFileError error) {
 }
 
 wxString ImportSummaryText(const WatchListFileContent& content, const WatchListImportPlan& plan) {
-    wxString text = wxString::Format(T("将添加 %d 只股票"), static_cast<int>(plan.toAdd.size()));
+    const size_t adding = plan.toAdd.size();
+    wxString text;
+    if (adding == 0) {
+        text = wxString::Format(T("将添加 %d 只股票"), 0);
+    } else {
+        wxString codes;
+        for (size_t i = 0; i < adding && i < kSummaryCodesShown; ++i)
+            codes += (i ? T(", ") : wxString()) + plan.toAdd[i];
+        text = wxString::Format(adding > kSummaryCodesShown ? T("将添加 %s 等 %d 只股票")
+                                                            : T("将添加 %s 共 %d 只股票"),
+                                codes, static_cast<int>(adding));
+    }
     if (plan.alreadyListed > 0)
         text += wxString::Format(T(" (%d 只已在自选股中, 跳过)"), static_cast<int>(plan.alreadyListed));
     text += T(".");

@@ -27,10 +27,11 @@ std::string ExportBytes(int filterIndex, const std::vector<StockCode>& codes,
 
 // The message for a file the import refuses (too large, too many codes, unreadable).
 wxString ImportRefusedText(WatchListFileError error);
-// How many not-understood lines the summary names by number.
+// How many codes to add and not-understood lines the summary names.
+inline constexpr size_t kSummaryCodesShown = 5;
 inline constexpr size_t kSummaryBadLinesShown = 5;
-// The summary shown before an import: codes to add, codes already listed, records the file gives,
-// and the lines not understood (the first few by number).
+// The summary shown before an import: the codes to add (the first few named), codes already
+// listed, records the file gives, and the lines not understood (the first few by number).
 wxString ImportSummaryText(const WatchListFileContent& content, const WatchListImportPlan& plan);
 // The question asked before records of listed stocks are replaced.
 wxString ReplaceRecordsText(size_t replaced);
