@@ -9,6 +9,7 @@
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/detail_text.h"
+#include "ui/logic/holdings.h"
 #include "ui/logic/market_settings.h"
 #include "ui/logic/ui_texts.h"
 #include "ui/main/minute_chart_panel.h"
@@ -20,6 +21,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -168,7 +170,7 @@ void FormDetail::UpdateCostRow() {
     }
     ShowHoldingRows(m_overviewValue[Shares], m_overviewExtra[Shares], m_overviewValue[Profit],
                     m_overviewExtra[Profit], *found,
-                    HoldingOf(Settings::Instance(), code_, wxDateTime::Today()));
+                    HoldingOf(Settings::Instance(), *found, std::time(nullptr)));
     m_page->Layout();
 }
 

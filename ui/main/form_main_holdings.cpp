@@ -41,7 +41,7 @@ void FormMain::FitHoldingColumns() {
 void FormMain::ShowHoldings(const std::vector<StockQuote>& quotes) {
     shownQuotes_ = quotes;
     Settings& s = Settings::Instance();
-    const std::vector<Holding> holdings = HoldingsOf(s, quotes, wxDateTime::Today());
+    const std::vector<Holding> holdings = HoldingsOf(s, quotes, utcClock_());
     m_quoteList->ShowQuotes(quotes, holdings);
     ShowTotals(SumHoldings(quotes, holdings));
 }
