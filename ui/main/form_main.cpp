@@ -167,7 +167,7 @@ void FormMain::StartRefresh(bool forced) {
         in.stopOnHoliday = s.GetStopRefreshOnHoliday();
         const std::time_t utc = utcClock_();
         in.exchangeDate = BeijingDateOf(utc);
-        in.marketClosedToday = closedDayWatch_.IsClosedToday(utc);
+        in.marketClosedToday = closedDayWatch_.HoldsRefreshBack(utc);
         in.alertsKeepAlive = s.GetEnableAlarm() && !s.GetAlertRecords().empty();
         in.detailShown = detail_ && detail_->IsShown();
         in.mainDocked = s.mainDocked;
@@ -264,8 +264,7 @@ void FormMain::OnQuotesRefreshed(wxThreadEvent& event) {
     const RefreshAnswer& answer = event.GetPayload<RefreshAnswer>();
     FollowAnsweredCodes(Settings::Instance(), answer);
     // The quotes' dates and prices tell whether the market trades today (closedDayWatch_).
-    if (answer.error.empty())
-        closedDayWatch_.Observe(answer.quotes, answer.complete, utcClock_());
+    closedDayWatch_.Observe(answer, utcClock_());
     UpdateQuoteList();
 }
 
