@@ -8,8 +8,12 @@ std::vector<QuoteSource> FallbackSources(QuoteSource chosen) {
     return others;
 }
 
+bool IsChosenWholeAnswer(const RefreshAnswer& answer) {
+    return answer.error.empty() && !answer.fallback && answer.complete;
+}
+
 std::optional<wxString> AnsweredWatchList(const RefreshAnswer& answer) {
-    if (!answer.error.empty() || answer.fallback || !answer.complete || answer.seenCodes.empty())
+    if (!IsChosenWholeAnswer(answer) || answer.seenCodes.empty())
         return std::nullopt;
     return answer.seenCodes;
 }

@@ -43,6 +43,11 @@ struct RefreshAnswer {
 // The other sources, in the order a refresh falls back to them: Sina, Tencent, NetEase.
 std::vector<QuoteSource> FallbackSources(QuoteSource chosen);
 
+// Whether the answer is the chosen source's own and arrived whole: the only answer trusted to say
+// what the market and the chosen service hold. A fallback may answer with an old snapshot or
+// without codes it does not know.
+bool IsChosenWholeAnswer(const RefreshAnswer& answer);
+
 // The watch list the answer asks for: the codes the chosen source answered for, in its order,
 // after a whole answer that named at least one code. Nothing after a network error, after an
 // answer cut short or broken off, and after a fallback's answer: a service that does not know a

@@ -1,6 +1,7 @@
 # A market found closed: the simulator answers with yesterday's trading date and prices that stand
 # still, as the services do on a day the exchanges stay closed. After the first answer the program
-# asks no more, though its timer ticks every second inside a trading period that spans the day.
+# asks no more for half an hour, though its timer ticks every second inside a trading period that
+# spans the day.
 source "$(dirname "$0")/e2e_lib.sh"
 
 # The answers decide only on a weekday after 09:35 Beijing time (UTC+8, whatever this machine's

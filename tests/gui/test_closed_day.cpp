@@ -1,5 +1,5 @@
-// Answers dated an earlier day show the market closed: timed refreshes stop, the status line says
-// 今日休市, forced refreshes still fetch, and an answer dated today lifts it.
+// Answers dated an earlier day show the market closed: timed refreshes pause, the status line
+// says 今日休市, forced refreshes still fetch, and an answer dated today lifts it.
 #include "form_detail_test_access.h"
 #include "main_window_fixture.h"
 #include "ui/main/form_detail.h"
@@ -53,4 +53,43 @@ TEST_F(MainWindow, AnswersDatedYesterdayStopTimedRefreshesUntilOneIsDatedToday) 
     requests = sim_.QuoteRequests();
     frame_->StartRefresh(false);
     EXPECT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
+}
+
+// Only the chosen source's answer closes the day: a fallback's old snapshot does not. The verdict
+// lets a timed refresh through half an hour later, and that answer confirms it.
+TEST_F(MainWindow, OnlyTheChosenSourceClosesTheDayAndAsksAgainAfterHalfAnHour) {
+    sim_.SetDate("2026-12-16");
+    sim_.SetFault("sina:html"); // Sina fails; Tencent stands in with the same old quotes
+    Open(kAllDay);
+    FormMainTestAccess::SetUtcClock(*frame_, kThursday1000);
+    wxStaticText* status = FormMainTestAccess::StatusText(*frame_);
+    ASSERT_TRUE(WaitForRows(2));
+    ASSERT_TRUE(WaitFor([&] { return status->GetLabel().EndsWith(wxString::FromUTF8(" [腾讯]")); }));
+    EXPECT_FALSE(status->GetLabel().Contains(kClosed)) << status->GetLabel();
+
+    // The chosen source back: a timed refresh still reaches it, and its answer closes the day.
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    sim_.SetFault("none");
+    const int sina = sim_.Requests("GET /rn=");
+    frame_->StartRefresh(false);
+    ASSERT_TRUE(WaitFor([&] { return sim_.Requests("GET /rn=") > sina; }));
+    ASSERT_TRUE(WaitFor([&] { return status->GetLabel().EndsWith(" " + kClosed); })) << status->GetLabel();
+
+    // Half an hour after the verdict a timed refresh checks again; the same old answer confirms it.
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    int requests = sim_.QuoteRequests();
+    FormMainTestAccess::SetUtcClock(*frame_, kThursday1000 + 29 * 60);
+    frame_->StartRefresh(false);
+    Pump(300);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
+    FormMainTestAccess::SetUtcClock(*frame_, kThursday1000 + 30 * 60);
+    frame_->StartRefresh(false);
+    ASSERT_TRUE(WaitFor([&] { return sim_.QuoteRequests() > requests; }));
+    ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
+    Pump(100);
+    EXPECT_TRUE(status->GetLabel().EndsWith(" " + kClosed)) << status->GetLabel();
+    requests = sim_.QuoteRequests();
+    frame_->StartRefresh(false);
+    Pump(300);
+    EXPECT_EQ(sim_.QuoteRequests(), requests);
 }

@@ -7,8 +7,11 @@
 #include "ui/dialogs/form_cost.h"
 #include "ui/dialogs/number_text_ctrl.h"
 #include "ui/dialogs/stock_info_group.h"
+#include "ui/logic/holdings.h"
 
 #include <wx/stattext.h>
+
+#include <ctime>
 
 namespace {
 
@@ -198,7 +201,7 @@ TEST_F(CostDialog, WithoutAQuoteClosesAtOnce) {
 
 // "设置成本" stores the cost, the shares held and today's buy date; "删除成本" removes all three.
 TEST_F(CostDialog, StoresAndDeletesTheHolding) {
-    const wxString today = wxDateTime::Today().Format("%Y%m%d");
+    const wxString today = DayText(BeijingDateOf(std::time(nullptr))); // the quote has no date
     Open("[Stock]\nCode=sh600000\n");
     EXPECT_FALSE(FormCostTestAccess::SharesText(*dialog_)->allowDecimal);
     EXPECT_EQ(FormCostTestAccess::SharesText(*dialog_)->GetValue(), "");
@@ -234,7 +237,7 @@ TEST_F(CostDialog, StoresAndDeletesTheHolding) {
 
 // Shares alone enable "删除成本"; setting with the box cleared keeps the shares and drops the date.
 TEST_F(CostDialog, SharesWithoutCostAndTheBoxCleared) {
-    const std::string today = wxDateTime::Today().Format("%Y%m%d").ToStdString();
+    const std::string today = DayText(BeijingDateOf(std::time(nullptr))).ToStdString();
     Open("[Stock]\nCode=sh600000\nShares=sh600000,300;\nBoughtOn=sh600000," + today + ";\n");
     EXPECT_TRUE(FormCostTestAccess::DeleteCostButton(*dialog_)->IsEnabled());
     EXPECT_TRUE(FormCostTestAccess::BoughtTodayCheck(*dialog_)->GetValue());

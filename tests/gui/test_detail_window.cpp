@@ -349,7 +349,7 @@ TEST_F(DetailWindow, HoldingRowsShowSharesAndProfit) {
     EXPECT_EQ(Value(FormDetail::Cost), "11.00");
 
     // Bought today: today's profit is measured from the cost.
-    Settings::Instance().SetHolding("sh600000", 1000, DayText(wxDateTime::Today()));
+    Settings::Instance().SetHolding("sh600000", 1000, DayText(BeijingDateOf(std::time(nullptr))));
     frame_->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(Extra(FormDetail::Profit), wxString::FromUTF8("今日 -700.00"));
     EXPECT_EQ(FormDetailTestAccess::OverviewExtra(*detail_, FormDetail::Profit)->GetForegroundColour(),

@@ -5,6 +5,8 @@
 
 #include <wx/panel.h>
 
+#include <ctime>
+
 namespace {
 
 StockQuote Quote(const char* code, const char* name, double price, double prevClose) {
@@ -66,12 +68,30 @@ TEST_F(HoldingsList, MoneyColumnsShowTheHoldingOfEachRow) {
     EXPECT_EQ(QuoteListCtrlTestAccess::CellTextColour(*list, 0, 3), kDown);
 
     // Bought today: today's profit is measured from the cost; the row follows the change at once.
-    Settings::Instance().SetHolding("sh600000", 1000, DayText(wxDateTime::Today()));
+    Settings::Instance().SetHolding("sh600000", 1000, DayText(BeijingDateOf(std::time(nullptr))));
     wxCommandEvent changed(EVT_COST_CHANGED, 1);
     frame_->GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(Cell(list, 0, kFirstHoldingColumn + TodayProfitColumn), "1,000.00");
     EXPECT_EQ(QuoteListCtrlTestAccess::CellTextColour(*list, 0, kFirstHoldingColumn + TodayProfitColumn),
               kUp);
+
+    // Bought on the quotes' session: still measured from the cost after Beijing's midnight, and
+    // from the previous close once the quotes are of the next session.
+    constexpr std::time_t kSaturday0001 = 1797609660; // 2026-12-19 00:01 Beijing
+    std::vector<StockQuote> quotes = {Quote("sh600000", "浦发银行", 11, 11.2),
+                                      Quote("sz000001", "平安银行", 9.5, 9.4)};
+    for (StockQuote& q : quotes)
+        q.tradeDate = {2026, 12, 18};
+    FormMainTestAccess::SetUtcClock(*frame_, kSaturday0001);
+    Settings::Instance().SetHolding("sh600000", 1000, "20261218");
+    QuoteStore::Instance().Publish(quotes, wxString());
+    frame_->UpdateQuoteList();
+    EXPECT_EQ(Cell(list, 0, kFirstHoldingColumn + TodayProfitColumn), "1,000.00");
+    for (StockQuote& q : quotes)
+        q.tradeDate = {2026, 12, 21};
+    QuoteStore::Instance().Publish(quotes, wxString());
+    frame_->UpdateQuoteList();
+    EXPECT_EQ(Cell(list, 0, kFirstHoldingColumn + TodayProfitColumn), "-200.00");
 
     // Turned off in the options, the columns go.
     Settings::Instance().SetShowProfit(false);

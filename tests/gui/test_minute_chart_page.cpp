@@ -1,5 +1,6 @@
 // The detail window's "分时" page against the simulator's minute line.
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 #include "form_detail_test_access.h"
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -134,4 +136,37 @@ TEST_F(MinuteChartPage, AFailedMinuteFetchLeavesTheQuoteRefreshAlone) {
     RefreshNow();
     ASSERT_TRUE(WaitFor([&] { return chart_->GetNote().empty(); }));
     EXPECT_GE(chart_->PointCount(), 76u); // a refresh in the session may add the current minute
+}
+
+// A line of another day says whose it is and is drawn around that day's previous close; today's
+// quote neither re-centres it nor moves its newest point.
+TEST_F(MinuteChartPage, ALineOfAnotherDayIsNotMixedWithTodaysQuote) {
+    sim_.SetDate("2025-12-16"); // a closed market: the quotes and the whole minute line of that day
+    OpenChart(241);
+    EXPECT_EQ(chart_->GetNote(), T("12-16 的分时"));
+    const MinuteAnswer line = SimulatorLine();
+    ASSERT_EQ(line.points.size(), 241u);
+    const StockQuote quote = QuoteStore::Instance().GetQuotes().at(0);
+    ASSERT_EQ(quote.tradeDate, (TradeDate{2025, 12, 16}));
+    Hover(chart_->PointPosition(0));
+    EXPECT_NE(chart_->GetHoverText().Find("  " + ChangeText(line.points[0].price, quote.prevClose) + "  "),
+              wxNOT_FOUND)
+        << chart_->GetHoverText();
+
+    // Today's quote, with a previous close far from the line: the line is drawn around its own
+    // first price, and its last minute keeps its price.
+    StockQuote today = quote;
+    today.tradeDate = BeijingDateOf(std::time(nullptr));
+    today.prevClose = quote.prevClose * 2;
+    today.price = quote.price * 2;
+    QuoteStore::Instance().Publish({today}, "");
+    frame_->UpdateQuoteList();
+    EXPECT_EQ(chart_->PointCount(), 241u);
+    Hover(chart_->PointPosition(0));
+    EXPECT_TRUE(
+        chart_->GetHoverText().StartsWith("09:30  " + FormatPrice(line.points[0].price) + "  0.00%  "))
+        << chart_->GetHoverText();
+    Hover(chart_->PointPosition(240));
+    EXPECT_TRUE(chart_->GetHoverText().StartsWith("15:00  " + FormatPrice(line.points[240].price) + "  "))
+        << chart_->GetHoverText();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +23,16 @@ StockQuote Quote(const char* code, TradeDate date, double price = 10) {
     q.price = price;
     q.tradeDate = date;
     return q;
+}
+
+// A refresh's answer: the chosen source's whole answer unless told otherwise.
+RefreshAnswer Answer(std::vector<StockQuote> quotes, std::optional<QuoteSource> fallback = std::nullopt,
+                     bool complete = true) {
+    RefreshAnswer answer;
+    answer.quotes = std::move(quotes);
+    answer.fallback = fallback;
+    answer.complete = complete;
+    return answer;
 }
 
 TEST(ClosedDayWatch, VerdictOfOneAnswer) {
@@ -64,30 +75,104 @@ TEST(ClosedDayWatch, ClosedUntilTheNextBeijingDayOrNewEvidence) {
     const std::vector<StockQuote> stale = {Quote("sh000001", kYesterday, 3000),
                                            Quote("sh600000", kYesterday, 7)};
     ClosedDayWatch watch;
-    watch.Observe(stale, true, kThursday0934);
+    watch.Observe(Answer(stale), kThursday0934);
     EXPECT_FALSE(watch.IsClosedToday(kThursday0934)) << "no decision before 09:35";
 
-    watch.Observe(stale, true, kThursday1000);
+    watch.Observe(Answer(stale), kThursday1000);
     EXPECT_TRUE(watch.IsClosedToday(kThursday1000));
     EXPECT_TRUE(watch.IsClosedToday(kThursday1500));
     EXPECT_FALSE(watch.IsClosedToday(kFriday1000)) << "a new Beijing day asks again";
 
     // The same prices and dates again (a forced refresh): still closed.
-    watch.Observe(stale, true, kThursday1500);
+    watch.Observe(Answer(stale), kThursday1500);
     EXPECT_TRUE(watch.IsClosedToday(kThursday1500));
 
     // A moved price lifts it, dates or not.
     std::vector<StockQuote> moved = stale;
     moved[1].price = 7.01;
-    watch.Observe(moved, true, kThursday1500);
+    watch.Observe(Answer(moved), kThursday1500);
     EXPECT_FALSE(watch.IsClosedToday(kThursday1500));
 
     // Closed again on an unchanged answer; a quote dated today lifts it.
-    watch.Observe(moved, true, kThursday1500);
+    watch.Observe(Answer(moved), kThursday1500);
     EXPECT_TRUE(watch.IsClosedToday(kThursday1500));
-    watch.Observe({Quote("sh000001", kToday, 3000), Quote("sh600000", kYesterday, 7.01)}, true,
+    watch.Observe(Answer({Quote("sh000001", kToday, 3000), Quote("sh600000", kYesterday, 7.01)}),
                   kThursday1500);
     EXPECT_FALSE(watch.IsClosedToday(kThursday1500));
+}
+
+// Only the chosen source's own whole answers find the day closed, and a verdict holds timed
+// refreshes back for 30 minutes: the answer then confirms it or lifts it.
+TEST(ClosedDayWatch, ChosenSourceDecidesAndIsAskedAgainAfterHalfAnHour) {
+    constexpr std::time_t kAt1029 = kThursday1000 + 29 * 60 + 59, kAt1030 = kThursday1000 + 30 * 60;
+    const std::vector<StockQuote> old = {Quote("sh000001", kYesterday, 3000),
+                                         Quote("sh600000", kYesterday, 7)};
+    const std::vector<StockQuote> today = {Quote("sh000001", kToday, 3000), Quote("sh600000", kToday, 7)};
+    const RefreshAnswer chosenOld = Answer(old), chosenToday = Answer(today);
+    const RefreshAnswer fallbackOld = Answer(old, QuoteSourceTencent);
+    RefreshAnswer failed;
+    failed.error = "HTTP 502";
+    const struct {
+        const char* what;
+        std::vector<std::pair<RefreshAnswer, std::time_t>> answers;
+        std::time_t at;
+        bool closed, holdsBack;
+    } cases[] = {
+        {"a fallback's old snapshot: no verdict",
+         {{fallbackOld, kThursday1000}},
+         kThursday1000,
+         false,
+         false},
+        {"the chosen source cut short: no verdict",
+         {{Answer(old, std::nullopt, false), kThursday1000}},
+         kThursday1000,
+         false,
+         false},
+        {"the chosen source's old dates: closed", {{chosenOld, kThursday1000}}, kAt1029, true, true},
+        {"30 minutes after the verdict a timed refresh checks again",
+         {{chosenOld, kThursday1000}},
+         kAt1030,
+         true,
+         false},
+        {"the check confirms it: another 30 minutes",
+         {{chosenOld, kThursday1000}, {chosenOld, kAt1030}},
+         kAt1030 + 29 * 60,
+         true,
+         true},
+        {"and then it checks again",
+         {{chosenOld, kThursday1000}, {chosenOld, kAt1030}},
+         kAt1030 + 30 * 60,
+         true,
+         false},
+        {"a quote dated today at the check: open again",
+         {{chosenOld, kThursday1000}, {chosenToday, kAt1030}},
+         kAt1030,
+         false,
+         false},
+        {"a fallback's old snapshot at the check neither confirms nor lifts",
+         {{chosenOld, kThursday1000}, {fallbackOld, kAt1030}},
+         kAt1030 + 60,
+         true,
+         false},
+        {"a failed refresh at the check changes nothing",
+         {{chosenOld, kThursday1000}, {failed, kAt1030}},
+         kAt1030 + 60,
+         true,
+         false},
+        {"a fallback's quote dated today lifts it",
+         {{chosenOld, kThursday1000}, {Answer(today, QuoteSourceNetease), kThursday1000 + 60}},
+         kThursday1000 + 60,
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClosedDayWatch watch;
+        for (const auto& [answer, at] : c.answers)
+            watch.Observe(answer, at);
+        EXPECT_EQ(watch.IsClosedToday(c.at), c.closed);
+        EXPECT_EQ(watch.HoldsRefreshBack(c.at), c.holdsBack);
+    }
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace {
 
 StockQuote Quote(double price, double prevClose) {
@@ -122,22 +127,26 @@ TEST(Holdings, ShareCountField) {
     };
     for (const auto& [text, count] : cases)
         EXPECT_EQ(ParseShareCount(wxString::FromUTF8(text)), count) << text;
-    EXPECT_EQ(DayText(wxDateTime(16, wxDateTime::Dec, 2026)), "20261216");
+    EXPECT_EQ(DayText(TradeDate{2026, 12, 16}), "20261216");
+    EXPECT_EQ(DayText(TradeDate{2027, 1, 5}), "20270105");
 }
 
-// The holdings of the list come from the settings; only today's buy date counts as bought today.
+// The holdings of the list come from the settings; only the buy date of the quotes' session counts
+// as bought today.
 TEST(Holdings, HoldingsComeFromTheSettings) {
     TempHome home;
     home.Write("Tickora.ini", "[Stock]\nCode=sh600000,sz000001,sh600001\nCost=sh600000,10;sz000001,12;\n"
                               "Shares=sh600000,1000;sz000001,200;\n"
                               "BoughtOn=sh600000,20261216;sz000001,20261215;\n");
     Settings s(home.File("Tickora.ini"));
-    const wxDateTime today(16, wxDateTime::Dec, 2026);
     const std::vector<StockQuote> quotes = {Quote(11, 10.5), Quote(9, 10), Quote(5, 5)};
     std::vector<StockQuote> coded = quotes;
     coded[1].code = "sz000001";
     coded[2].code = "sh600001";
-    const std::vector<Holding> holdings = HoldingsOf(s, coded, today);
+    for (StockQuote& q : coded)
+        q.tradeDate = {2026, 12, 16};
+    const std::time_t wednesday1000 = 1797386400; // 2026-12-16 10:00 Beijing
+    const std::vector<Holding> holdings = HoldingsOf(s, coded, wednesday1000);
     ASSERT_EQ(holdings.size(), 3u);
     EXPECT_EQ(holdings[0].shares, 1000);
     EXPECT_EQ(holdings[0].cost, "10");
@@ -153,4 +162,89 @@ TEST(Holdings, HoldingsComeFromTheSettings) {
     EXPECT_EQ(Text(t.profit), "400.00"); // +1000 - 600
     // A quote past the holdings holds nothing.
     EXPECT_FALSE(SumHoldings(coded, {}).anyShares);
+}
+
+namespace {
+
+// The machine's time zone for one scope (TZ in the POSIX form the C runtimes read).
+class MachineZone {
+public:
+    explicit MachineZone(const char* tz) {
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
+        setenv("TZ", tz, 1);
+        Apply();
+    }
+    ~MachineZone() {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        Apply();
+    }
+
+private:
+    static void Apply() {
+#ifdef _WIN32
+        _tzset();
+#else
+        tzset();
+#endif
+    }
+    std::optional<std::string> saved_;
+};
+
+} // namespace
+
+// 今日买入 is measured against the quote's session, not the machine's calendar: the same session's
+// today's profit stays what it was after midnight, at the weekend and in any time zone, and turns
+// to the previous close with the next session's quotes.
+TEST(Holdings, BoughtTodayFollowsTheQuotesSession) {
+    // UTC instants by their Beijing time (UTC+8); Friday 2026-12-18 is the session.
+    constexpr std::time_t kFriday2359 = 1797609540;
+    constexpr std::time_t kSaturday0001 = 1797609660;
+    constexpr std::time_t kSaturday1000 = 1797645600;
+    constexpr std::time_t kMonday0931 = 1797816660;
+    constexpr std::time_t kFriday0930 = 1797557400; // Thursday 20:30 on a machine in UTC-5
+    constexpr TradeDate kFriday{2026, 12, 18}, kMonday{2026, 12, 21}, kNone{};
+    const struct {
+        const char* what;
+        std::time_t now;
+        TradeDate quoteDate;
+        const char* boughtOn;
+        bool boughtToday;
+        const char* todayProfit; // 1000 shares at 10.00, price 10.29, previous close 10.34
+    } cases[] = {
+        {"the session, 23:59 Beijing", kFriday2359, kFriday, "20261218", true, "290.00"},
+        {"the same quotes at 00:01 Beijing", kSaturday0001, kFriday, "20261218", true, "290.00"},
+        {"the same quotes on Saturday", kSaturday1000, kFriday, "20261218", true, "290.00"},
+        {"Friday morning, the machine's Thursday evening", kFriday0930, kFriday, "20261218", true, "290.00"},
+        {"the next session's quotes", kMonday0931, kMonday, "20261218", false, "-50.00"},
+        {"bought the day before the session", kFriday2359, kFriday, "20261217", false, "-50.00"},
+        {"no buy date", kFriday2359, kFriday, "", false, "-50.00"},
+        {"a quote without a date: Beijing's day at 23:59", kFriday2359, kNone, "20261218", true, "290.00"},
+        {"a quote without a date: Beijing's next day at 00:01", kSaturday0001, kNone, "20261218", false,
+         "-50.00"},
+        {"a quote without a date on the machine's Thursday evening", kFriday0930, kNone, "20261218", true,
+         "290.00"},
+    };
+    // The machine's own zone changes nothing: UTC, Beijing's and UTC-5 (New York in winter).
+    for (const char* zone : {"UTC0", "CST-8", "EST5"}) {
+        const MachineZone machine(zone);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " (machine zone " << zone << ")");
+            StockQuote quote = Quote(10.29, 10.34);
+            quote.tradeDate = c.quoteDate;
+            EXPECT_EQ(IsBoughtToday(c.boughtOn, quote, c.now), c.boughtToday);
+            const Holding holding{1000, "10", IsBoughtToday(c.boughtOn, quote, c.now)};
+            EXPECT_EQ(Text(ComputeHolding(quote, holding).todayProfit), c.todayProfit);
+        }
+    }
+    // What 今日买入 stores is read back as bought today with the same quote, in the old format.
+    StockQuote friday = Quote(10.29, 10.34);
+    friday.tradeDate = kFriday;
+    EXPECT_EQ(BoughtTodayText(friday, kSaturday1000), "20261218");
+    EXPECT_EQ(BoughtTodayText(Quote(10.29, 10.34), kSaturday0001), "20261219");
+    EXPECT_EQ(BoughtTodayText(Quote(10.29, 10.34), kFriday0930), "20261218");
+    EXPECT_TRUE(IsBuyDateText(BoughtTodayText(friday, kMonday0931)));
 }

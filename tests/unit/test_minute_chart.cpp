@@ -119,6 +119,57 @@ TEST(MinuteChart, RefreshPriceExtendsTheNewestPoint) {
     EXPECT_FALSE(ExtendWithPrice(none, 10.0, MinuteOfDay(10, 0)));
 }
 
+// A line of another day than the quote's is drawn around its own first price, never the quote's
+// previous close; only a quote of the line's day, on that day, moves its newest point; a line that
+// is not today's says its day.
+TEST(MinuteChart, LineOfAnotherDayIsNotMixedWithTheQuote) {
+    // UTC instants by their Beijing time.
+    constexpr std::time_t kThursday0920 = 1797470400, kThursday1000 = 1797472800;
+    constexpr std::time_t kFriday0001 = 1797523260, kSaturday1000 = 1797645600;
+    constexpr TradeDate kWednesday{2026, 12, 16}, kThursday{2026, 12, 17}, kFriday{2026, 12, 18}, kNone{};
+    const struct {
+        const char* name;
+        TradeDate line, quote;
+        std::time_t now;
+        double prevClose;
+        bool follows;
+        const char* note;
+    } cases[] = {
+        {"today's line and quote", kThursday, kThursday, kThursday1000, 9.50, true, ""},
+        {"yesterday's line before the open, today's quote", kWednesday, kThursday, kThursday0920, 0, false,
+         "12-16 的分时"},
+        {"the last session's line and quote on a Saturday", kFriday, kFriday, kSaturday1000, 9.50, false,
+         "12-18 的分时"},
+        {"the line and quote of the day before, after Beijing's midnight", kThursday, kThursday, kFriday0001,
+         9.50, false, "12-17 的分时"},
+        {"today's line, a quote that lags a day", kThursday, kWednesday, kThursday1000, 0, false, ""},
+        {"a quote without a date", kThursday, kNone, kThursday1000, 0, false, ""},
+        {"a line without a date", kNone, kThursday, kThursday1000, 0, false, ""},
+    };
+    const std::vector<MinutePoint> rows = {{MinuteOfDay(9, 30), 10.00, 100, 100000},
+                                           {MinuteOfDay(9, 31), 10.10, 150, 150500}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        StockQuote quote;
+        quote.price = 10.40;
+        quote.prevClose = 9.50;
+        quote.tradeDate = t.quote;
+        const MinuteLineDay day = MinuteLineDayOf(t.line, quote, t.now);
+        EXPECT_DOUBLE_EQ(day.prevClose, t.prevClose);
+        EXPECT_EQ(day.followsQuote, t.follows);
+        EXPECT_EQ(day.note, wxString::FromUTF8(t.note));
+        // The scale's middle: the day's own previous close, or else the line's first price.
+        EXPECT_DOUBLE_EQ(ScaleFor(ChartPoints(rows), day.prevClose).prevClose,
+                         t.prevClose > 0 ? 9.50 : 10.00);
+    }
+}
+
+TEST(MinuteChart, LineDateIsTheAnswersEightDigits) {
+    EXPECT_EQ(MinuteLineDate("20261216"), (TradeDate{2026, 12, 16}));
+    for (const char* text : {"", "2026121", "202612160", "2026-12-16", "20261332", "abcdefgh"})
+        EXPECT_FALSE(MinuteLineDate(text).IsValid()) << text;
+}
+
 TEST(MinuteChart, HoverReadsTimePriceChangeAndVolume) {
     const struct {
         ChartPoint point;

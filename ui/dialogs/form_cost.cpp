@@ -13,6 +13,8 @@
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 
+#include <ctime>
+
 namespace {
 
 bool HasCostAlerts(const AlertRecord& record) {
@@ -40,7 +42,7 @@ void FormCost::OnInitDialog(wxInitDialogEvent&) {
     m_costText->ChangeValue(cost);
     const long long shares = settings.GetShares(code_);
     m_sharesText->ChangeValue(shares > 0 ? SharesText(shares) : wxString());
-    m_boughtTodayCheck->SetValue(settings.GetBoughtOn(code_) == DayText(wxDateTime::Today()));
+    m_boughtTodayCheck->SetValue(IsBoughtToday(settings.GetBoughtOn(code_), *quote, std::time(nullptr)));
     m_deleteCostButton->Enable(!cost.empty() || shares > 0);
     m_costText->SetFocus();
 }
@@ -60,9 +62,13 @@ void FormCost::OnSetCostClick(wxCommandEvent&) {
         return;
     }
     settings.SetCost(code_, cost);
-    // A buy date means something only beside shares.
+    // A buy date means something only beside shares. It is the session of the quote shown, so
+    // that the list reads it back as bought today for as long as it shows that session.
     const bool boughtToday = *shares > 0 && m_boughtTodayCheck->GetValue();
-    settings.SetHolding(code_, *shares, boughtToday ? DayText(wxDateTime::Today()) : wxString());
+    const auto quote = FindQuote(QuoteStore::Instance().GetQuotes(), code_);
+    const StockQuote shown = quote ? *quote : StockQuote();
+    settings.SetHolding(code_, *shares,
+                        boughtToday ? BoughtTodayText(shown, std::time(nullptr)) : wxString());
     PostCostChanged();
     Finish(wxID_OK);
 }

@@ -112,8 +112,10 @@ TotalsTexts MakeTotalsTexts(const HoldingTotals& t) {
     return texts;
 }
 
-wxString DayText(const wxDateTime& day) {
-    return day.Format("%Y%m%d");
+wxString DayText(const TradeDate& day) {
+    wxString text = wxString::FromAscii(FormatTradeDate(day).c_str());
+    text.Replace("-", "");
+    return text;
 }
 
 wxString SharesText(long long shares) {
@@ -134,20 +136,33 @@ std::optional<long long> ParseShareCount(const wxString& text) {
     return count;
 }
 
-Holding HoldingOf(const Settings& settings, const StockCode& code, const wxDateTime& today) {
+TradeDate SessionDateOf(const StockQuote& quote, std::time_t now) {
+    return quote.tradeDate.IsValid() ? quote.tradeDate : BeijingDateOf(now);
+}
+
+wxString BoughtTodayText(const StockQuote& quote, std::time_t now) {
+    return DayText(SessionDateOf(quote, now));
+}
+
+bool IsBoughtToday(const wxString& boughtOn, const StockQuote& quote, std::time_t now) {
+    // Older files hold the machine's date of the day the box was ticked: the same eight digits,
+    // read as the Beijing date they are for a machine in Beijing's zone.
+    return !boughtOn.empty() && boughtOn == BoughtTodayText(quote, now);
+}
+
+Holding HoldingOf(const Settings& settings, const StockQuote& quote, std::time_t now) {
     Holding h;
-    h.shares = settings.GetShares(code);
-    h.cost = settings.GetCost(code);
-    const wxString boughtOn = settings.GetBoughtOn(code);
-    h.boughtToday = !boughtOn.empty() && boughtOn == DayText(today);
+    h.shares = settings.GetShares(quote.code);
+    h.cost = settings.GetCost(quote.code);
+    h.boughtToday = IsBoughtToday(settings.GetBoughtOn(quote.code), quote, now);
     return h;
 }
 
 std::vector<Holding> HoldingsOf(const Settings& settings, const std::vector<StockQuote>& quotes,
-                                const wxDateTime& today) {
+                                std::time_t now) {
     std::vector<Holding> holdings;
     holdings.reserve(quotes.size());
     for (const StockQuote& q : quotes)
-        holdings.push_back(HoldingOf(settings, q.code, today));
+        holdings.push_back(HoldingOf(settings, q, now));
     return holdings;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "market/stock_quote.h"
+#include "market/trade_date.h"
 #include "store/stock_records.h"
 
-#include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -76,14 +77,26 @@ struct TotalsTexts {
 TotalsTexts MakeTotalsTexts(const HoldingTotals& totals);
 
 // A day as the buy date is stored: YYYYMMDD.
-wxString DayText(const wxDateTime& day);
+wxString DayText(const TradeDate& day);
 // Shares as the list and the cost dialog show them: C-locale digits, no separators.
 wxString SharesText(long long shares);
 // The shares field's text: empty is 0; whole digits (at most 15) their value; anything else none.
 std::optional<long long> ParseShareCount(const wxString& text);
 
-// What the settings hold for a stock: its shares, its cost text and whether its buy date is today.
-Holding HoldingOf(const Settings& settings, const StockCode& code, const wxDateTime& today);
+// "Today" for a holding is the trading day its quote belongs to: the quote's own date, or for a
+// quote without one the Beijing date at the UTC instant now. Never the machine's calendar, which
+// turns at its own midnight (and at another hour than Beijing's) while the quotes still show the
+// same session.
+TradeDate SessionDateOf(const StockQuote& quote, std::time_t now);
+// The buy date stored for shares bought today (the 今日买入 box), so that the same quote reads it
+// back as bought today.
+wxString BoughtTodayText(const StockQuote& quote, std::time_t now);
+// Whether a stored buy date (YYYYMMDD, read as a Beijing date) is the quote's session.
+bool IsBoughtToday(const wxString& boughtOn, const StockQuote& quote, std::time_t now);
+
+// What the settings hold for the quote's stock: its shares, its cost text and whether it was
+// bought on the quote's session (IsBoughtToday).
+Holding HoldingOf(const Settings& settings, const StockQuote& quote, std::time_t now);
 // The holdings of the quotes' stocks, in the quotes' order.
 std::vector<Holding> HoldingsOf(const Settings& settings, const std::vector<StockQuote>& quotes,
-                                const wxDateTime& today);
+                                std::time_t now);

@@ -1,6 +1,7 @@
 #include "minute_chart.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,27 @@ bool ExtendWithPrice(std::vector<MinutePoint>& rows, double price, int minuteOfD
     next.price = price;
     rows.push_back(next);
     return true;
+}
+
+TradeDate MinuteLineDate(const std::string& date) {
+    // Exactly eight digits: the date as the service sends it, nothing longer.
+    if (date.size() != 8)
+        return TradeDate();
+    return ParseTradeDate(date.data(), date.data() + date.size());
+}
+
+MinuteLineDay MinuteLineDayOf(const TradeDate& lineDate, const StockQuote& quote, std::time_t now) {
+    MinuteLineDay day;
+    if (!lineDate.IsValid())
+        return day;
+    const bool sameDay = quote.tradeDate == lineDate;
+    const TradeDate today = BeijingDateOf(now);
+    if (sameDay)
+        day.prevClose = quote.prevClose;
+    day.followsQuote = sameDay && lineDate == today;
+    if (lineDate != today)
+        day.note = wxString::Format("%02d-%02d ", lineDate.month, lineDate.day) + T("的分时");
+    return day;
 }
 
 double LargestVolume(const std::vector<ChartPoint>& points) {

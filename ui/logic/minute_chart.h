@@ -1,9 +1,13 @@
 #pragma once
 
 #include "market/minute_parser.h"
+#include "market/stock_quote.h"
+#include "market/trade_date.h"
 
 #include <wx/string.h>
 
+#include <ctime>
+#include <string>
 #include <vector>
 
 // The intraday chart's rules without a window: where a minute lies on the time axis, where a price
@@ -54,6 +58,25 @@ PriceScale ScaleFor(const std::vector<ChartPoint>& points, double prevClose);
 // carried over) when the minute is a later one on the axis. A price of 0 or a minute outside the
 // axis changes nothing. Returns whether the rows changed.
 bool ExtendWithPrice(std::vector<MinutePoint>& rows, double price, int minuteOfDay);
+
+// The day of a minute answer's date ("YYYYMMDD"); invalid when it has none.
+TradeDate MinuteLineDate(const std::string& date);
+
+// How a minute line of one day is shown beside the stock's latest quote at the UTC instant now.
+// Nothing of the quote is mixed into a line of another day: the service may still answer with
+// the last session's line while the quotes are today's (before the open), or the quotes may lag.
+struct MinuteLineDay {
+    // The scale's middle: the quote's previous close when the quote is of the line's own day (a
+    // known day on both sides); otherwise 0, and ScaleFor centres on the line's first price.
+    double prevClose = 0;
+    // Whether the quote's price may move the newest point at now's minute: the quote is of the
+    // line's day, and that day is today in Beijing.
+    bool followsQuote = false;
+    // The line's day when it is not today in Beijing, as the chart's small note ("12-16 的分时");
+    // "" for today's line or a line without a date.
+    wxString note;
+};
+MinuteLineDay MinuteLineDayOf(const TradeDate& lineDate, const StockQuote& quote, std::time_t now);
 
 // The largest minute volume (0 for none), for the volume bars' scale.
 double LargestVolume(const std::vector<ChartPoint>& points);

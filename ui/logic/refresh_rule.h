@@ -15,7 +15,8 @@ struct RefreshRuleInput {
     // The exchanges' date at the same instant (BeijingDateOf): the table's days are Beijing days
     // whatever the machine's time zone, while the trading periods stay in local time.
     TradeDate exchangeDate;
-    // The answers showed the market closed today (ClosedDayWatch).
+    // The answers showed the market closed today and its half-hourly check is not due yet
+    // (ClosedDayWatch::HoldsRefreshBack).
     bool marketClosedToday = false;
     // EnableAlarm on and at least one alert record: refreshing goes on while windows are docked.
     bool alertsKeepAlive = false;

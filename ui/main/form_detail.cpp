@@ -9,6 +9,7 @@
 #include "ui/common/app_icon.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/detail_text.h"
+#include "ui/logic/holdings.h"
 #include "ui/logic/market_settings.h"
 #include "ui/logic/ui_texts.h"
 #include "ui/main/minute_chart_panel.h"
@@ -20,6 +21,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -91,7 +93,8 @@ void FormDetail::ShowStock(const StockCode& code, const wxString& status, const 
     const bool opening = !IsShown();
     if (code_ != minuteCode_) {
         minuteCode_ = code_;
-        minuteDate_.clear();
+        minuteDay_ = TradeDate();
+        minuteError_.clear();
         m_minuteChart->ClearLine(T("正在获取分时数据..."));
         m_minuteChart->SetNote(wxEmptyString);
     }
@@ -168,7 +171,7 @@ void FormDetail::UpdateCostRow() {
     }
     ShowHoldingRows(m_overviewValue[Shares], m_overviewExtra[Shares], m_overviewValue[Profit],
                     m_overviewExtra[Profit], *found,
-                    HoldingOf(Settings::Instance(), code_, wxDateTime::Today()));
+                    HoldingOf(Settings::Instance(), *found, std::time(nullptr)));
     m_page->Layout();
 }
 
@@ -212,7 +215,7 @@ void FormDetail::FetchMinuteLine() {
     if (StartMinuteFetch(this, code_, NetworkOptionsOf(Settings::Instance())))
         ++minuteFetches_;
     else
-        m_minuteChart->SetNote(T("分时数据未更新 - 不能创建线程"));
+        ShowMinuteError(T("分时数据未更新 - 不能创建线程"));
 }
 
 void FormDetail::UpdateMinuteChart() {
@@ -222,17 +225,27 @@ void FormDetail::UpdateMinuteChart() {
     const std::optional<StockQuote> found = StoredQuote(code_);
     if (!found || code_ != minuteCode_)
         return;
-    m_minuteChart->SetPrevClose(found->prevClose);
-    // Between fetches the newest point follows the quotes, while they are of the line's own day.
     const std::time_t now = std::time(nullptr);
-    if (!minuteDate_.empty() && found->tradeDate.IsValid() && found->tradeDate == BeijingDateOf(now)) {
-        wxString date = FormatTradeDate(found->tradeDate);
-        date.Replace("-", "");
-        if (date.ToStdString() == minuteDate_)
-            m_minuteChart->ExtendWithPrice(found->price, BeijingSecondOfDay(now) / 60);
-    }
+    FollowQuote(*found, now);
     if (IsShown() && minuteFetches_ == 0 && now - lastMinuteFetch_ >= minuteInterval_)
         FetchMinuteLine();
+}
+
+void FormDetail::ShowMinuteError(const wxString& error) {
+    minuteError_ = error;
+    const std::optional<StockQuote> found = StoredQuote(code_);
+    FollowQuote(found ? *found : StockQuote(), std::time(nullptr));
+}
+
+void FormDetail::FollowQuote(const StockQuote& quote, std::time_t now) {
+    // A line of another day than the quote's is never drawn around the quote's previous close,
+    // nor extended with its price; a line that is not today's says whose it is.
+    const MinuteLineDay day = MinuteLineDayOf(minuteDay_, quote, now);
+    m_minuteChart->SetPrevClose(day.prevClose);
+    m_minuteChart->SetNote(day.note.empty() || minuteError_.empty() ? day.note + minuteError_
+                                                                    : day.note + "  " + minuteError_);
+    if (day.followsQuote)
+        m_minuteChart->ExtendWithPrice(quote.price, BeijingSecondOfDay(now) / 60);
 }
 
 void FormDetail::OnMinuteDone(wxThreadEvent& event) {
@@ -242,19 +255,21 @@ void FormDetail::OnMinuteDone(wxThreadEvent& event) {
         return; // an answer for the stock shown before
     if (!outcome.error.empty()) {
         // The last line stays; only the chart says that it is not current.
-        m_minuteChart->SetNote(T("分时数据未更新: ") + outcome.error);
         if (!m_minuteChart->HasLine())
             m_minuteChart->ClearLine(T("暂无分时数据"));
+        ShowMinuteError(T("分时数据未更新: ") + outcome.error);
         return;
     }
-    m_minuteChart->SetNote(wxEmptyString);
-    minuteDate_ = outcome.answer.date;
-    if (outcome.answer.status != MinuteStatus::Ok) {
-        m_minuteChart->ClearLine(T("暂无分时数据"));
-        return;
-    }
+    minuteDay_ = MinuteLineDate(outcome.answer.date);
+    minuteError_.clear();
     const std::optional<StockQuote> found = StoredQuote(code_);
-    m_minuteChart->SetLine(outcome.answer.points, found ? found->prevClose : 0);
+    const StockQuote quote = found ? *found : StockQuote();
+    const std::time_t now = std::time(nullptr);
+    if (outcome.answer.status != MinuteStatus::Ok)
+        m_minuteChart->ClearLine(T("暂无分时数据"));
+    else
+        m_minuteChart->SetLine(outcome.answer.points, MinuteLineDayOf(minuteDay_, quote, now).prevClose);
+    FollowQuote(quote, now);
 }
 
 // ---- closing hides ----

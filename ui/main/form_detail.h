@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/stock_quote.h"
+#include "market/trade_date.h"
 #include "store/stock_records.h"
 #include "ui/common/window_placer.h"
 #include "ui/main/frame_detail.h"
@@ -57,6 +59,11 @@ private:
     void OnMinuteDone(wxThreadEvent& event);
     // The chart after a refresh: colours, previous close, the newest point, a due fetch.
     void UpdateMinuteChart();
+    // What the chart takes from the stock's quote at the UTC instant now (MinuteLineDayOf): the
+    // previous close, the note and the newest point.
+    void FollowQuote(const StockQuote& quote, std::time_t now);
+    // The last fetch's error ("" for an answer) on the chart, beside the line's day.
+    void ShowMinuteError(const wxString& error);
 
     StockCode code_;
     // The status line as the main window gave it; the shown quote's trading date follows it.
@@ -65,10 +72,11 @@ private:
     bool dragging_ = false;
     bool everShown_ = false;
     WindowPlacer placer_{this};
-    // The stock the chart's line belongs to, the trading date of that line ("YYYYMMDD"), when the
-    // last fetch started and how many are out.
+    // The stock the chart's line belongs to, the trading date of that line, the last fetch's
+    // error ("" after an answer), when the last fetch started and how many are out.
     StockCode minuteCode_;
-    std::string minuteDate_;
+    TradeDate minuteDay_;
+    wxString minuteError_;
     std::time_t lastMinuteFetch_ = 0;
     int minuteFetches_ = 0;
     int minuteInterval_ = 60;

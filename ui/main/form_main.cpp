@@ -165,7 +165,7 @@ void FormMain::StartRefresh(bool forced) {
         in.stopOnHoliday = s.GetStopRefreshOnHoliday();
         const std::time_t utc = utcClock_();
         in.exchangeDate = BeijingDateOf(utc);
-        in.marketClosedToday = closedDayWatch_.IsClosedToday(utc);
+        in.marketClosedToday = closedDayWatch_.HoldsRefreshBack(utc);
         in.alertsKeepAlive = s.GetEnableAlarm() && !s.GetAlertRecords().empty();
         in.detailShown = detail_ && detail_->IsShown();
         in.mainDocked = s.mainDocked;
@@ -262,10 +262,9 @@ void FormMain::OnQuotesRefreshed(wxThreadEvent& event) {
     const RefreshAnswer& answer = event.GetPayload<RefreshAnswer>();
     FollowAnsweredCodes(Settings::Instance(), answer);
     // The quotes' dates and prices tell whether the market trades today (closedDayWatch_).
-    if (answer.error.empty()) {
-        closedDayWatch_.Observe(answer.quotes, answer.complete, utcClock_());
+    closedDayWatch_.Observe(answer, utcClock_());
+    if (answer.error.empty())
         unanswered_ = UnansweredCodes(answer.seenCodes, answer.quotes);
-    }
     UpdateQuoteList();
 }
 

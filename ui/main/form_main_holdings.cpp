@@ -44,7 +44,7 @@ void FormMain::ShowHoldings(const std::vector<StockQuote>& quotes) {
     // quotes hold: a stock deleted since the refresh stays gone when a cost or an option changes.
     Settings& s = Settings::Instance();
     shownQuotes_ = ListedQuotes(SplitPieces(s.GetWatchList(), ','), quotes, unanswered_);
-    const std::vector<Holding> holdings = HoldingsOf(s, shownQuotes_, wxDateTime::Today());
+    const std::vector<Holding> holdings = HoldingsOf(s, shownQuotes_, utcClock_());
     m_quoteList->ShowQuotes(shownQuotes_, holdings);
     ShowTotals(SumHoldings(shownQuotes_, holdings));
 }

@@ -28,7 +28,7 @@ struct MinuteChartView {
     PriceScale scale;
     double prevClose = 0;
     wxColour up = *wxRED, down = *wxBLUE, equal = *wxBLACK, background = *wxWHITE;
-    wxString note;       // small grey text on the chart ("" none): the last fetch failed
+    wxString note;       // small grey text on the chart ("" none): the line's day, the last fetch failed
     wxString emptyText;  // in the middle when there is no point
     int hoverIndex = -1; // the point under the cross-hair; -1 none
     wxFont font;         // the labels' font
@@ -59,18 +59,19 @@ void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double 
 void DrawMinuteChartLayer(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 void DrawMinuteChartOverlay(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 
-// The "分时" page's chart: today's minute line of one stock, with a cross-hair that follows the
+// The "分时" page's chart: the minute line of one stock's day, with a cross-hair that follows the
 // pointer and reads out the minute under it.
 class MinuteChartPanel : public wxPanel {
 public:
     explicit MinuteChartPanel(wxWindow* parent);
     ~MinuteChartPanel() override;
 
-    // A fetched minute line and the previous close it is drawn around.
+    // A fetched minute line and the previous close of its day it is drawn around (0: around its
+    // first price).
     void SetLine(const std::vector<MinutePoint>& rows, double prevClose);
     // No line (another stock, or none for the day); text stands in the middle.
     void ClearLine(const wxString& text);
-    // The previous close from a newer quote (the axis centres on it).
+    // The previous close of the line's day from a newer quote (the axis centres on it).
     void SetPrevClose(double prevClose);
     // A regular refresh's price at a minute of the day (ExtendWithPrice).
     void ExtendWithPrice(double price, int minuteOfDay);
