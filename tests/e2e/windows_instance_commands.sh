@@ -40,9 +40,13 @@ focus_window "$(window_titled "$SECOND" Tickora)"
 xdotool key Return
 wait_until 300 bash -c "! kill -0 $SECOND" || fail "the second start did not end"
 
-# --quit ends the first copy the usual way.
+# --quit ends the first copy the usual way, also while its list menu is open: the menu closes
+# first, and the window's place is written as it closes.
 TICKORA_PID=$FIRST
+wait_rows
+open_menu list || fail "the list menu did not open"
 rc=$(command_exit --quit)
 [ "$rc" = 0 ] || fail "--quit exited $rc"
-wait_until 300 exited || fail "--quit did not end Tickora"
+wait_until 300 exited || fail "--quit inside the list menu did not end Tickora"
+grep -qx "Code=sh600000" "$INI" || fail "the watch list did not survive: $(tr '\n' ' ' <"$INI")"
 echo "ok"
