@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -78,6 +79,43 @@ long StatusCodeOf(HINTERNET req) {
     return static_cast<long>(code);
 }
 
+// A header's text; false when the answer has none.
+bool HeaderText(HINTERNET req, DWORD header, std::wstring& text) {
+    text.assign(64, L'\0');
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    bool ok = ::HttpQueryInfoW(req, header, text.data(), &size, nullptr);
+    if (!ok && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        text.assign(size / sizeof(wchar_t) + 1, L'\0');
+        size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        ok = ::HttpQueryInfoW(req, header, text.data(), &size, nullptr);
+    }
+    text.resize(ok ? size / sizeof(wchar_t) : 0);
+    return ok;
+}
+
+// The body's length as the answer announces it, so that an answer cut by a closed connection is
+// not taken as whole: InternetReadFile ends such a body as it ends a complete one. Empty when the
+// answer gives no length, or sends its body in chunks (the length is then not the body's, and WinINet
+// reads the chunks' framing itself). False when the length is no number.
+bool AnnouncedLength(HINTERNET req, std::optional<unsigned long long>& length) {
+    length.reset();
+    std::wstring text;
+    if (HeaderText(req, HTTP_QUERY_TRANSFER_ENCODING, text) ||
+        !HeaderText(req, HTTP_QUERY_CONTENT_LENGTH, text))
+        return true;
+    const size_t first = text.find_first_not_of(L" \t"), last = text.find_last_not_of(L" \t");
+    if (first == std::wstring::npos || last - first >= 19)
+        return false;
+    unsigned long long value = 0;
+    for (size_t i = first; i <= last; ++i) {
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(text[i] - L'0');
+    }
+    length = value;
+    return true;
+}
+
 } // namespace
 
 ProxyAuthPrompt SetProxyAuthPrompt(ProxyAuthPrompt prompt) {
@@ -142,6 +180,9 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
     // WinINet does so when its retry on a fresh connection is reset too): nothing was answered.
     if (!sent || StatusCodeOf(req) == 0)
         return HttpOutcome::SendFailed;
+    std::optional<unsigned long long> length;
+    if (!AnnouncedLength(req, length))
+        return HttpOutcome::SendFailed;
 
     char buf[16384];
     for (;;) {
@@ -158,5 +199,8 @@ HttpOutcome SendHttpRequest(const HttpRequest& request, long& status, std::strin
             return HttpOutcome::SendFailed;
         body.append(buf, got);
     }
+    // A connection closed before the announced end is a lost connection, as libcurl reports it.
+    if (length && body.size() != *length)
+        return HttpOutcome::SendFailed;
     return HttpOutcome::Answered;
 }

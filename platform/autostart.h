@@ -11,5 +11,6 @@
 std::string AutostartEntryPath();
 
 // On: writes the entry for the running executable, creating the folder when missing (Linux); true
-// only when the entry was written. Off: removes the entry; always true.
+// only when the entry was written. Off: removes the entry; true when it is gone or was never there,
+// false when it could not be removed.
 bool SetAutoRun(bool on);

@@ -54,8 +54,8 @@ std::string AutostartEntryPath() {
 
 bool SetAutoRun(bool on) {
     if (!on) {
-        ::unlink(AutostartEntryPath().c_str()); // nothing to remove is fine too
-        return true;
+        // An entry that is not there (nor its folder) is as good as one removed.
+        return ::unlink(AutostartEntryPath().c_str()) == 0 || errno == ENOENT || errno == ENOTDIR;
     }
     const auto text = AutostartEntryText(ExecutablePath());
     if (!text)

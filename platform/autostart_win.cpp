@@ -26,11 +26,9 @@ bool SetAutoRun(bool on) {
         // is all the caller needs.
         wxLogNull quiet;
         wxRegKey key(wxRegKey::HKCU, kRunKey);
-        if (!on) {
-            if (key.Exists() && key.HasValue(kValueName))
-                key.DeleteValue(kValueName);
-            return true;
-        }
+        // A value that is not there is as good as one removed.
+        if (!on)
+            return !key.Exists() || !key.HasValue(kValueName) || key.DeleteValue(kValueName);
         const wxString path = wxString::FromUTF8(ExecutablePath());
         if (path.empty() || !key.Exists())
             return false;

@@ -8,8 +8,8 @@
 
 // The way a second start reaches the copy of Tickora that runs for the same user.
 // Linux: a UNIX-domain socket in the user's runtime folder, mode 0600, whose peer must have our
-// uid. Windows: WM_COPYDATA to a hidden message window, taken only from a process of the same
-// user.
+// uid. Windows: WM_COPYDATA to a hidden message window, taken only when it names its sender: the
+// second start's own hidden window, in a process of the same user.
 
 enum class SendResult {
     Delivered, // the running copy took the request

@@ -30,7 +30,8 @@ std::string WriteTarget(const std::string& path);
 // Replaces the file's content in one step: a temporary file in the same folder (named by
 // IsTempNameOf's pattern) is written, flushed to disk and put in the file's place, so a crash leaves
 // the old file or the new one, never half of one. A file the user made read-only is not changed.
-// False when nothing was replaced.
+// False when nothing was replaced; the temporary file is then removed, unless it is the only copy
+// left (Windows: a replace that failed after the old file had gone).
 bool ReplaceFileAtomically(const std::string& path, const std::string& text);
 
 // Temporary files of ReplaceFileAtomically are named after the file they replace: its name, ".tmp-"

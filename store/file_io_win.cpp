@@ -1,3 +1,4 @@
+#include "store/file_io_win.h"
 #include "store/file_io.h"
 
 #include "base/wide_text_win.h"
@@ -10,6 +11,25 @@
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+FileReplaceCalls replaceCalls;
+
+// A scanner or indexer that opened the new file a moment ago holds it for a short while: a step
+// refused for that is tried again, a bounded number of times (a second at most).
+constexpr int kTries = 20;
+constexpr DWORD kTryPauseMs = 50;
+
+template <class Step> bool WithRetries(Step step) {
+    for (int attempt = 1;; ++attempt) {
+        if (step())
+            return true;
+        const DWORD error = ::GetLastError();
+        if (attempt == kTries || (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION &&
+                                  error != ERROR_ACCESS_DENIED))
+            return false;
+        ::Sleep(kTryPauseMs);
+    }
+}
 
 size_t LastSeparator(const std::string& path) {
     return path.find_last_of("\\/");
@@ -101,6 +121,29 @@ HANDLE CreateTempFile(const std::string& path, std::wstring& tmp) {
     return INVALID_HANDLE_VALUE;
 }
 
+// Puts the written temporary file in the file's place. ReplaceFileW keeps the replaced file's
+// attributes and security; when it cannot finish, the file may be gone already: without a backup
+// name, ERROR_UNABLE_TO_MOVE_REPLACEMENT leaves it deleted and ERROR_UNABLE_TO_MOVE_REPLACEMENT_2
+// under another name, the new file under its temporary name in both. The new file is then moved
+// into place, as it is for a file that does not exist (or went away meanwhile).
+bool PutInPlace(const std::wstring& target, const std::wstring& tmp, bool exists) {
+    if (exists) {
+        if (WithRetries([&] {
+                return replaceCalls.replaceFile(target.c_str(), tmp.c_str(), nullptr,
+                                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+            }))
+            return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
+            error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+            return false;
+    }
+    return WithRetries([&] {
+        return replaceCalls.moveFile(tmp.c_str(), target.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    });
+}
+
 } // namespace
 
 FileStamp StampOfFile(const std::string& path) {
@@ -163,20 +206,21 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text) {
     const HANDLE file = CreateTempFile(path, tmp);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    bool ok = WriteAll(file, text) && ::FlushFileBuffers(file);
-    ok = ::CloseHandle(file) && ok;
-    if (ok) {
-        // ReplaceFileW keeps the replaced file's attributes and security; a file that went away
-        // meanwhile is simply put in place.
-        ok = exists && ::ReplaceFileW(target.c_str(), tmp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                      nullptr, nullptr);
-        if (!ok && (!exists || ::GetLastError() == ERROR_FILE_NOT_FOUND))
-            ok = ::MoveFileExW(tmp.c_str(), target.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    }
-    if (!ok)
-        ::DeleteFileW(tmp.c_str());
-    return ok;
+    bool written = WriteAll(file, text) && ::FlushFileBuffers(file);
+    written = ::CloseHandle(file) && written;
+    if (written && PutInPlace(target, tmp, exists))
+        return true;
+    // The temporary file goes, unless it is all that is left of the file: written whole while the
+    // file itself is missing.
+    if (!written || ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        WithRetries([&] { return replaceCalls.deleteFile(tmp.c_str()); });
+    return false;
+}
+
+FileReplaceCalls SetFileReplaceCalls(const FileReplaceCalls& calls) {
+    const FileReplaceCalls previous = replaceCalls;
+    replaceCalls = calls;
+    return previous;
 }
 
 void RemoveTempFilesBeside(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,4 +76,41 @@ TEST(Autostart, AReadOnlyFolderFails) {
     EXPECT_FALSE(SetAutoRun(true));
     EXPECT_FALSE(Exists(home.File(".config/autostart/Tickora.desktop")));
     ::chmod(home.File(".config/autostart").c_str(), 0755);
+}
+
+// Off removes the entry or fails: what is not there counts as removed, what stays is a failure.
+TEST(Autostart, OffFailsWhenTheEntryStays) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<void(const TempHome&)> setUp;
+        bool result;
+        const char* staying; // what must still be there afterwards; "" for nothing
+        bool asRoot;         // whether the case works for root, who may write anywhere
+    } cases[] = {
+        {"no autostart folder", [](const TempHome&) {}, true, "", true},
+        {"a file where the folder should be",
+         [](const TempHome& h) { h.Write(".config/autostart", "not a folder"); }, true, ".config/autostart",
+         true},
+        {"a folder in the entry's place",
+         [](const TempHome& h) { h.Write(".config/autostart/Tickora.desktop/inside", "x"); }, false,
+         ".config/autostart/Tickora.desktop/inside", true},
+        {"an entry in a read-only folder",
+         [](const TempHome& h) {
+             h.Write(".config/autostart/Tickora.desktop", "[Desktop Entry]\n");
+             ::chmod(h.File(".config/autostart").c_str(), 0555);
+         },
+         false, ".config/autostart/Tickora.desktop", false},
+    };
+    for (const auto& c : cases) {
+        if (root && !c.asRoot)
+            continue;
+        TempHome home;
+        c.setUp(home);
+        EXPECT_EQ(SetAutoRun(false), c.result) << c.name;
+        if (*c.staying) {
+            EXPECT_TRUE(Exists(home.File(c.staying))) << c.name;
+        }
+        ::chmod(home.File(".config/autostart").c_str(), 0755);
+    }
 }

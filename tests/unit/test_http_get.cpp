@@ -176,6 +176,42 @@ TEST_F(HttpGetTest, StatusAndBodyRules) {
     }
 }
 
+// The server closes the connection after these bytes: an answer cut before the end it announced
+// is a lost connection, never a whole answer that happens to end after a statement.
+TEST_F(HttpGetTest, AnswerCutByAClosedConnectionFails) {
+    const std::string statement = "var hq_str_sh600000=\"a,10.5\";\n"; // 30 (0x1e) bytes
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* result;
+        std::string body;
+    } cases[] = {
+        {"whole", HttpResponse(200, statement), "", statement},
+        {"cut after a statement", head + "Content-Length: 64\r\n\r\n" + statement, "网络连接失败", ""},
+        {"cut before the body", head + "Content-Length: 64\r\n\r\n", "网络连接失败", ""},
+        {"no length: the body ends with the connection", head + "\r\n" + statement, "", statement},
+        {"chunked, whole",
+         head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + statement.substr(0, 16) + "\r\n0\r\n\r\n", "",
+         statement.substr(0, 16)},
+#ifndef _WIN32
+        // WinINet takes the chunks apart out of sight, and Wine's ends a body cut short as it ends
+        // a whole one: nothing there tells the two apart.
+        {"chunked, cut after a whole chunk",
+         head + "Transfer-Encoding: chunked\r\n\r\n1e\r\n" + statement + "\r\n", "网络连接失败", ""},
+        {"chunked, cut inside a chunk", head + "Transfer-Encoding: chunked\r\n\r\n40\r\n" + statement,
+         "网络连接失败", ""},
+#endif
+    };
+    net.directCall = true;
+    for (const auto& c : cases) {
+        LocalHttpServer server([&c](const LocalRequest&) { return c.answer; });
+        wxString body = "stale";
+        EXPECT_EQ(HttpGet(server.HostPort(), "/", net, body), U(c.result)) << c.name;
+        EXPECT_EQ(body, U(c.body.c_str())) << c.name;
+    }
+}
+
 TEST_F(HttpGetTest, BodyIsDecodedFromGbk) {
     LocalHttpServer server(200, "var hq_str_sh600000=\"\xC6\xD6\xB7\xA2\xD2\xF8\xD0\xD0,10.5\";\n"
                                 "bad\x80here\xFF");

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sddl.h>
 #include <wx/log.h>
 #include <wx/msw/registry.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,6 +69,65 @@ TEST(AutostartWin, RunKeyValueWrittenAndRemoved) {
     EXPECT_TRUE(SetAutoRun(false));
     EXPECT_FALSE(RunValue().has_value());
     EXPECT_TRUE(SetAutoRun(false)); // nothing to remove is no failure
+}
+
+// HKEY_CURRENT_USER of this process mapped to a scratch key for one test, holding a Run key whose
+// values may be read but not changed (and the "Tickora" value when present); put back and removed
+// afterwards.
+class LockedRunKey {
+public:
+    explicit LockedRunKey(bool present) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, scratch_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_,
+                        nullptr);
+        RegCreateKeyExW(root_, kRunKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &run_, nullptr);
+        if (present) {
+            const wchar_t value[] = L"\"C:\\Tickora\\tickora.exe\"";
+            RegSetValueExW(run_, L"Tickora", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+        }
+        SetAccess(L"D:P(A;;KR;;;WD)"); // everyone may read, nobody may write
+        RegOverridePredefKey(HKEY_CURRENT_USER, root_);
+    }
+    ~LockedRunKey() {
+        RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+        SetAccess(L"D:(A;;KA;;;WD)"); // the handle opened before the lock may still change it
+        RegCloseKey(run_);
+        RegCloseKey(root_);
+        RegDeleteTreeW(HKEY_CURRENT_USER, scratch_.c_str());
+    }
+    LockedRunKey(const LockedRunKey&) = delete;
+    LockedRunKey& operator=(const LockedRunKey&) = delete;
+
+    // Whether the Run key, as the program sees it, refuses changes.
+    bool Holds() const {
+        HKEY key = nullptr;
+        const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &key);
+        if (status == ERROR_SUCCESS)
+            RegCloseKey(key);
+        return status == ERROR_ACCESS_DENIED;
+    }
+
+private:
+    void SetAccess(const wchar_t* sddl) {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                                 nullptr)) {
+            RegSetKeySecurity(run_, DACL_SECURITY_INFORMATION, descriptor);
+            LocalFree(descriptor);
+        }
+    }
+
+    const std::wstring scratch_ = L"Software\\TickoraTest-" + std::to_wstring(GetCurrentProcessId());
+    HKEY root_ = nullptr, run_ = nullptr;
+};
+
+TEST(AutostartWin, RunValueThatCannotBeRemovedFails) {
+    SavedRunValue saved;
+    for (const bool present : {true, false}) {
+        LockedRunKey locked(present);
+        ASSERT_TRUE(locked.Holds());
+        EXPECT_EQ(SetAutoRun(false), !present) << present; // nothing to remove is no failure
+        EXPECT_EQ(RunValue().has_value(), present) << present;
+    }
 }
 
 } // namespace

@@ -218,6 +218,21 @@ TEST_F(HttpGetWinTest, BodyIsDecodedFromGbkAndSinaGetsItsReferer) {
     EXPECT_FALSE(other.Requests()[0].HasHeader("Referer"));
 }
 
+// An answer whose length cannot be read has no framing to trust (HTTP/1.1 says to discard it);
+// tests/unit/test_http_get.cpp has the answers cut short.
+TEST_F(HttpGetWinTest, LengthThatIsNoNumberFails) {
+    for (const char* length : {"3x", "-1", "", "99999999999999999999"}) {
+        LocalHttpServer server([length](const LocalRequest&) {
+            return std::string("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: ") + length +
+                   "\r\n\r\nvar a=1;";
+        });
+        net.directCall = true;
+        wxString body = "stale";
+        EXPECT_EQ(HttpGet(server.HostPort(), "/", net, body), U("网络连接失败")) << length;
+        EXPECT_EQ(body, "") << length;
+    }
+}
+
 TEST_F(HttpGetWinTest, AnswerBeyondTheSizeLimitFails) {
     // 64 MiB is the limit; one byte more is refused.
     const std::string big(64u * 1024 * 1024 + 1, 'x');
