@@ -4,10 +4,12 @@
 #   --seconds N   end after N seconds
 #   --demo        run against the bundled market simulator instead of the internet
 #   --windows     build the Windows program (build-win/tickora.exe, MinGW-w64) and run it under Wine
-#                 (the first run builds the Windows libraries, about half an hour)
+#                 (the first run builds the Windows libraries, about ten minutes)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
+# New build folders use Ninja (scripts/install-deps.sh installs it); existing ones keep theirs.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 SECONDS_TO_RUN=""
 DEMO=0

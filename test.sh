@@ -2,10 +2,17 @@
 # Installs what is missing, builds (the Debian package from a Release build, ASan+UBSan for
 # everything, TSan for the threaded tests, the Windows test programs with MinGW-w64), starts Xvfb
 # when there is no display and runs every test with ctest, the Windows ones under Wine.
+#
+# The Linux tests mostly wait (for timers, X and child processes), so they run while the Windows
+# libraries and programs compile at a lower priority; the Windows tests follow once those are built.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 JOBS=$(nproc)
+# Tests run side by side, each GUI or end-to-end test on a display of its own (and under Wine in
+# a prefix of its own); most of their time is waiting, so more of them than cores.
+TEST_JOBS=${TICKORA_TEST_JOBS:-$((JOBS * 3))}
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 # Each stage's time as it ends, to see where a run's minutes go.
 START_TIME=$(date +%s)
@@ -24,8 +31,31 @@ stage() { # stage [NAME]: ends the current stage, starts NAME
     fi
 }
 
+# Configures a build folder; one made by another generator is made again.
+configure() { # configure DIR [CMAKE ARGUMENTS...]
+    local dir=$1
+    shift
+    if [ -f "$dir/CMakeCache.txt" ] && ! grep -q "^CMAKE_GENERATOR:INTERNAL=$CMAKE_GENERATOR\$" "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
+    cmake -S . -B "$dir" "$@" >/dev/null
+}
+
+# The compiler cache's hits and misses of this run, for the kind of run (cold or warm) it was.
+ccache_counts() { # prints "HITS MISSES"
+    if command -v ccache >/dev/null; then
+        ccache --print-stats 2>/dev/null | awk '
+            /^(direct_cache_hit|preprocessed_cache_hit)\t/ { h += $2 }
+            /^cache_miss\t/ { m += $2 }
+            END { print h + 0, m + 0 }'
+    else
+        echo "0 0"
+    fi
+}
+
 stage "Dependencies"
 ./scripts/install-deps.sh
+read -r HITS_BEFORE MISSES_BEFORE < <(ccache_counts)
 
 stage "Layering check"
 ./scripts/check_layers.sh
@@ -33,33 +63,59 @@ stage "Layering check"
 # The Debian package from the Release build that run.sh uses too (build/): compiled once, after
 # that only relinked or packed again when something changed.
 stage "Release build and Debian package"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF \
-    -DTICKORA_WERROR=ON >/dev/null
+configure build -DCMAKE_BUILD_TYPE=Release -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF -DTICKORA_WERROR=ON
 cmake --build build -j"$JOBS"
 rm -f build/tickora_*.deb
 (cd build && cpack -G DEB >/dev/null)
 PACKAGE=$(ls "$ROOT"/build/tickora_*.deb)
 
 stage "TSan build (threaded tests)"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF \
-    -DTICKORA_WERROR=ON >/dev/null
+configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF -DTICKORA_WERROR=ON
 cmake --build build-tsan -j"$JOBS" --target thread_tests
 
 stage "ASan+UBSan build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,undefined \
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,undefined \
     -DTICKORA_TSAN_DIR="$ROOT/build-tsan" -DTICKORA_PACKAGE_FILE="$PACKAGE" \
-    -DTICKORA_WIN_DIR="$ROOT/build-win" -DTICKORA_WERROR=ON >/dev/null
+    -DTICKORA_WIN_DIR="$ROOT/build-win" -DTICKORA_WERROR=ON
 cmake --build build-asan -j"$JOBS"
+stage
 
-# The Windows build: static wxWidgets for MSW (built once into a cache, about half an hour on two
-# cores), then tickora.exe and the test programs, which ctest runs under Wine (win.* tests).
+source scripts/xvfb.sh
+start_xvfb_if_needed
+LINUX_TESTS_PID=""
+cleanup() {
+    if [ -n "$LINUX_TESTS_PID" ]; then
+        kill -- "-$LINUX_TESTS_PID" 2>/dev/null || kill "$LINUX_TESTS_PID" 2>/dev/null || true
+    fi
+    stop_xvfb
+}
+trap cleanup EXIT
+export NO_AT_BRIDGE=1
+# Full unwinding on malloc so that leak suppressions can see which library made an allocation.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+# The Linux tests, beside the Windows stages (their output follows when they are done).
+LINUX_LOG="$ROOT/build-asan/linux-tests.log"
+LINUX_START=$(date +%s)
+echo "== Linux tests: started ($TEST_JOBS at a time), beside the Windows stages"
+set -m
+(cd build-asan && exec ctest --output-on-failure -j"$TEST_JOBS" --timeout 600 -LE '^win$') >"$LINUX_LOG" 2>&1 &
+LINUX_TESTS_PID=$!
+set +m
+
+# The Windows build: static wxWidgets for MSW (built once into a cache), then tickora.exe and the
+# test programs, which ctest runs under Wine (win.* tests). Compiled at a lower priority, so that
+# the tests running beside it keep their pace.
 stage "Windows libraries (cached after the first run)"
-WIN_PREFIX=$(./scripts/build-windows-deps.sh | tail -n1)
+WIN_PREFIX=$(nice -n 10 ./scripts/build-windows-deps.sh | tail -n1)
 
 stage "Windows build (MinGW-w64)"
-cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON >/dev/null
-cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests gui_tests
+configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON
+nice -n 10 cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests gui_tests
 
 # Tickora-<version>-setup.exe (NSIS) and Tickora-<version>-win64.zip beside tickora.exe, installed
 # and unpacked under Wine by the win.installer and win.portable_zip tests.
@@ -68,18 +124,31 @@ stage "Windows installer and portable zip"
 
 stage "Wine prefix"
 ./scripts/wine-prefix.sh >/dev/null
+
+stage "Waiting for the Linux tests"
+LINUX_STATUS=0
+wait "$LINUX_TESTS_PID" || LINUX_STATUS=$?
+LINUX_TESTS_PID=""
+cat "$LINUX_LOG"
+echo "== Linux tests took $(($(date +%s) - LINUX_START)) s from their start"
+
+stage "Windows tests"
+WIN_STATUS=0
+(cd build-asan && ctest --output-on-failure -j"$TEST_JOBS" --timeout 600 -L '^win$') || WIN_STATUS=$?
 stage
-echo "== Everything before the tests: $(($(date +%s) - START_TIME)) s; ctest reports its own time"
 
-source scripts/xvfb.sh
-start_xvfb_if_needed
-trap stop_xvfb EXIT
-export NO_AT_BRIDGE=1
-# Full unwinding on malloc so that leak suppressions can see which library made an allocation.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-
-cd build-asan
-ctest --output-on-failure -j"$JOBS" --timeout 600
+read -r HITS_AFTER MISSES_AFTER < <(ccache_counts)
+HITS=$((HITS_AFTER - HITS_BEFORE))
+MISSES=$((MISSES_AFTER - MISSES_BEFORE))
+TOTAL=$(($(date +%s) - START_TIME))
+if [ $((HITS + MISSES)) -gt 0 ] && [ $((MISSES * 2)) -gt $((HITS + MISSES)) ]; then
+    KIND="cold (ccache: $MISSES of $((HITS + MISSES)) compiles missed)"
+else
+    KIND="warm (ccache: $HITS of $((HITS + MISSES)) compiles hit)"
+fi
+# Measured on a quiet 2-core machine; see the README's "Testing" section.
+echo "== Total: $TOTAL s, a $KIND run. On 2 cores a cold run (empty caches) takes about 40 min, a warm one about 12 min."
+if [ "$LINUX_STATUS" -ne 0 ] || [ "$WIN_STATUS" -ne 0 ]; then
+    echo "== Tests failed: Linux tests exit $LINUX_STATUS, Windows tests exit $WIN_STATUS"
+    exit 1
+fi

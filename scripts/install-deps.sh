@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake pkg-config git clang clang-format libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev
     libwxgtk3.2-dev libgtk-3-dev libcurl4-openssl-dev libsodium-dev libx11-dev libxtst-dev
     libkeybinder-3.0-dev libcpp-httplib-dev libssl-dev libayatana-appindicator3-dev python3-dbus python3-gi dbus
     googletest libgtest-dev libgmock-dev libbenchmark-dev

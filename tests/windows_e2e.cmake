@@ -5,6 +5,6 @@
 foreach(name single_instance instance_commands hotkey dialogs alarm_popup edge_hiding settings_file)
     add_test(NAME win.e2e_${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows_${name}.sh ${TICKORA_WIN_DIR}/tickora.exe ${CMAKE_BINARY_DIR})
-    set_tests_properties(win.e2e_${name} PROPERTIES LABELS "win;e2e" RUN_SERIAL TRUE TIMEOUT 300
+    set_tests_properties(win.e2e_${name} PROPERTIES LABELS "win;e2e" TIMEOUT 300
         SKIP_RETURN_CODE 77)
 endforeach()

@@ -27,6 +27,13 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
 fi
 E2E_PIDS=()
 
+# An X display of the test's own, so that tests run side by side: the pointer, the keyboard focus
+# and the windows xdotool finds are per display.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+unset DISPLAY
+start_xvfb_if_needed || { echo "FAIL: could not start Xvfb" >&2; exit 1; }
+E2E_PIDS+=("$XVFB_PID")
+
 e2e_cleanup() {
     for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
     sleep 0.2

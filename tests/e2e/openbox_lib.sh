@@ -1,22 +1,10 @@
-# Sourced by end-to-end tests that need a real window manager, after e2e_lib.sh: starts a private
-# Xvfb display of its own with openbox on it (the shared test display stays without a manager).
+# Sourced by end-to-end tests that need a real window manager, after e2e_lib.sh: starts another
+# private Xvfb display with openbox on it (the test's first display stays without a manager).
 start_openbox_display() {
-    local n xvfb attempt
-    for n in $(seq 160 230); do
-        if [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; then
-            continue
-        fi
-        Xvfb ":${n}" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        E2E_PIDS+=("$xvfb")
-        export DISPLAY=":${n}"
-        # Another server that was just ending on this number can answer xdpyinfo once; the
-        # display is ours only while our Xvfb is still alive.
-        if wait_until 100 xdpyinfo && sleep 0.2 && kill -0 "$xvfb" 2>/dev/null; then
-            break
-        fi
-    done
-    xdpyinfo >/dev/null 2>&1 || fail "could not start Xvfb"
+    local attempt
+    unset DISPLAY
+    start_xvfb_if_needed || fail "could not start Xvfb"
+    E2E_PIDS+=("$XVFB_PID")
     # openbox is managing when the root window names its check window. Under a loaded machine
     # it can take a while, and a start that lost a race with the display is tried again.
     # An openbox that ended at once (it could not open the display) is tried again at once.
