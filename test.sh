@@ -4,7 +4,8 @@
 # when there is no display and runs every test with ctest, the Windows ones under Wine.
 #
 # The Linux tests mostly wait (for timers, X and child processes), so they run while the Windows
-# libraries and programs compile at a lower priority; the Windows tests follow once those are built.
+# libraries and programs compile at a lower priority; the Windows tests join them once those are
+# built (one ctest run for all).
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -82,10 +83,10 @@ stage
 
 source scripts/xvfb.sh
 start_xvfb_if_needed
-LINUX_TESTS_PID=""
+TESTS_PID=""
 cleanup() {
-    if [ -n "$LINUX_TESTS_PID" ]; then
-        kill -- "-$LINUX_TESTS_PID" 2>/dev/null || kill "$LINUX_TESTS_PID" 2>/dev/null || true
+    if [ -n "$TESTS_PID" ]; then
+        kill -- "-$TESTS_PID" 2>/dev/null || kill "$TESTS_PID" 2>/dev/null || true
     fi
     stop_xvfb
 }
@@ -97,13 +98,16 @@ export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
-# The Linux tests, beside the Windows stages (their output follows when they are done).
-LINUX_LOG="$ROOT/build-asan/linux-tests.log"
-LINUX_START=$(date +%s)
-echo "== Linux tests: started ($TEST_JOBS at a time), beside the Windows stages"
+# All tests in one ctest run, started now: the Windows ones wait (win.build_ready) until the
+# Windows stages below are done, while the Linux ones run beside them. Its output follows at the end.
+TEST_LOG="$ROOT/build-asan/ctest.log"
+export TICKORA_WIN_READY_FILE="$ROOT/build-asan/windows-build.status"
+rm -f "$TICKORA_WIN_READY_FILE"
+TESTS_START=$(date +%s)
+echo "== Tests: started ($TEST_JOBS at a time), beside the Windows stages"
 set -m
-(cd build-asan && exec ctest --output-on-failure -j"$TEST_JOBS" --timeout 600 -LE '^win$') >"$LINUX_LOG" 2>&1 &
-LINUX_TESTS_PID=$!
+(cd build-asan && exec ctest --output-on-failure -j"$TEST_JOBS" --timeout 600) >"$TEST_LOG" 2>&1 &
+TESTS_PID=$!
 set +m
 
 # The Windows build: static wxWidgets for MSW (built once into a cache), then tickora.exe and the
@@ -124,18 +128,15 @@ stage "Windows installer and portable zip"
 
 stage "Wine prefix"
 ./scripts/wine-prefix.sh >/dev/null
+echo ready >"$TICKORA_WIN_READY_FILE"
 
-stage "Waiting for the Linux tests"
-LINUX_STATUS=0
-wait "$LINUX_TESTS_PID" || LINUX_STATUS=$?
-LINUX_TESTS_PID=""
-cat "$LINUX_LOG"
-echo "== Linux tests took $(($(date +%s) - LINUX_START)) s from their start"
-
-stage "Windows tests"
-WIN_STATUS=0
-(cd build-asan && ctest --output-on-failure -j"$TEST_JOBS" --timeout 600 -L '^win$') || WIN_STATUS=$?
+stage "Waiting for the tests"
+TEST_STATUS=0
+wait "$TESTS_PID" || TEST_STATUS=$?
+TESTS_PID=""
 stage
+echo "== The tests took $(($(date +%s) - TESTS_START)) s from their start; their output:"
+cat "$TEST_LOG"
 
 read -r HITS_AFTER MISSES_AFTER < <(ccache_counts)
 HITS=$((HITS_AFTER - HITS_BEFORE))
@@ -148,7 +149,4 @@ else
 fi
 # Measured on a quiet 2-core machine; see the README's "Testing" section.
 echo "== Total: $TOTAL s, a $KIND run. On 2 cores a cold run (empty caches) takes about 40 min, a warm one about 12 min."
-if [ "$LINUX_STATUS" -ne 0 ] || [ "$WIN_STATUS" -ne 0 ]; then
-    echo "== Tests failed: Linux tests exit $LINUX_STATUS, Windows tests exit $WIN_STATUS"
-    exit 1
-fi
+exit "$TEST_STATUS"
