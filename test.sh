@@ -61,6 +61,17 @@ read -r HITS_BEFORE MISSES_BEFORE < <(ccache_counts)
 stage "Layering check"
 ./scripts/check_layers.sh
 
+# The Windows libraries (static wxWidgets for MSW, built once into a cache) from now on, at a lower
+# priority: their configure scripts and the Linux builds' single-threaded steps (configuring,
+# linking, packing) leave a core idle often enough.
+WIN_DEPS_LOG=$(mktemp "${TMPDIR:-/tmp}/tickora-windows-deps-XXXXXX.log")
+WIN_DEPS_START=$(date +%s)
+set -m
+nice -n 10 ./scripts/build-windows-deps.sh >"$WIN_DEPS_LOG" 2>&1 &
+WIN_DEPS_PID=$!
+set +m
+trap 'kill -- "-$WIN_DEPS_PID" 2>/dev/null || true' EXIT
+
 # The Debian package from the Release build that run.sh uses too (build/): compiled once, after
 # that only relinked or packed again when something changed.
 stage "Release build and Debian package"
@@ -85,6 +96,7 @@ source scripts/xvfb.sh
 start_xvfb_if_needed
 TESTS_PID=""
 cleanup() {
+    kill -- "-$WIN_DEPS_PID" 2>/dev/null || true
     if [ -n "$TESTS_PID" ]; then
         kill -- "-$TESTS_PID" 2>/dev/null || kill "$TESTS_PID" 2>/dev/null || true
     fi
@@ -110,11 +122,18 @@ set -m
 TESTS_PID=$!
 set +m
 
-# The Windows build: static wxWidgets for MSW (built once into a cache), then tickora.exe and the
-# test programs, which ctest runs under Wine (win.* tests). Compiled at a lower priority, so that
-# the tests running beside it keep their pace.
-stage "Windows libraries (cached after the first run)"
-WIN_PREFIX=$(nice -n 10 ./scripts/build-windows-deps.sh | tail -n1)
+# The Windows build: the libraries started above, then tickora.exe and the test programs, which
+# ctest runs under Wine (win.* tests). Compiled at a lower priority, so that the tests running
+# beside it keep their pace.
+stage "Windows libraries (cached after the first run; the rest of their build)"
+if ! wait "$WIN_DEPS_PID"; then
+    cat "$WIN_DEPS_LOG"
+    echo "== The Windows libraries failed to build"
+    exit 1
+fi
+WIN_PREFIX=$(tail -n1 "$WIN_DEPS_LOG")
+rm -f "$WIN_DEPS_LOG"
+echo "== The Windows libraries took $(($(date +%s) - WIN_DEPS_START)) s from their start"
 
 stage "Windows build (MinGW-w64)"
 configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -1,7 +1,9 @@
 # Sourced by run.sh, test.sh and the tests: starts a private Xvfb when there is no display.
 # Sets DISPLAY and XVFB_PID (empty when an existing display is used). The server picks a free
 # display number itself (-displayfd) and reports it once it accepts clients, so that any number
-# of tests can start one at the same time without taking each other's.
+# of tests can start one at the same time without taking each other's. -noreset: by default the
+# server resets whenever its last client leaves, and a program that connects just then (while a
+# test polls the display with xdotool, say) is refused.
 XVFB_PID=""
 start_xvfb_if_needed() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -10,7 +12,7 @@ start_xvfb_if_needed() {
     local dir number=""
     dir=$(mktemp -d /tmp/tickora-xvfb-XXXXXX)
     mkfifo "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     read -r -t 30 number <"$dir/display" || true
     rm -rf "$dir"

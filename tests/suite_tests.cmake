@@ -1,0 +1,32 @@
+# One ctest test per GoogleTest suite: a suite's tests run in one process (on Linux GUI tests, on
+# an X server of its own), which spares each test the start of a sanitized process, the toolkit
+# and an X server, while suites still run side by side. The suites are read from the sources
+# (TEST/TEST_F lines); <label>.every_suite_runs checks that they are all the program has.
+#   tickora_suite_tests(TARGET LABEL [RUNNER command...])
+function(tickora_suite_tests target label)
+    get_target_property(sources ${target} SOURCES)
+    set(suites "")
+    foreach(source ${sources})
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        if(NOT IS_ABSOLUTE "${source}")
+            set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+        endif()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+        file(STRINGS "${source}" lines REGEX "^TEST(_F)?\\([A-Za-z0-9_]+,")
+        foreach(line ${lines})
+            string(REGEX REPLACE "^TEST(_F)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${line}")
+            list(APPEND suites ${suite})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES suites)
+    list(SORT suites)
+    foreach(suite ${suites})
+        add_test(NAME ${label}.${suite} COMMAND ${ARGN} $<TARGET_FILE:${target}> --gtest_filter=${suite}.*)
+        set_tests_properties(${label}.${suite} PROPERTIES LABELS ${label})
+    endforeach()
+    add_test(NAME ${label}.every_suite_runs
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/suites/every_suite_runs.sh $<TARGET_FILE:${target}> ${suites})
+    set_tests_properties(${label}.every_suite_runs PROPERTIES LABELS ${label})
+endfunction()
