@@ -4,6 +4,7 @@
 #include "form_detail_test_access.h"
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
+#include "market/trade_date.h"
 #include "screen_pixel.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/minute_chart_panel.h"
@@ -28,9 +29,14 @@ protected:
         MainWindow::TearDown();
         WaitForMinuteThreads();
     }
-    // The detail window of the one stock on its "分时" page, once the line has arrived.
+    // The detail window of the one stock on its "分时" page, once the line has arrived. The
+    // windows see 10:00 Beijing time of today as now, before the end of every line the tests
+    // ask for: today's quote then moves no minute after it (a line that ends before now's minute
+    // is carried on to it with the quote's price).
     void OpenChart(size_t points) {
         Open(kIni);
+        const std::time_t now = std::time(nullptr);
+        FormMainTestAccess::SetUtcClock(*frame_, now - BeijingSecondOfDay(now) + 10 * 3600);
         ASSERT_TRUE(WaitForRows(1));
         ASSERT_TRUE(WaitFor([] { return RunningRefreshThreads() == 0; }));
         Pump(100);

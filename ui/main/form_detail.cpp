@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -63,8 +64,9 @@ void ShowHoldingRows(wxStaticText* shares, wxStaticText* value, wxStaticText* pr
 
 } // namespace
 
-FormDetail::FormDetail(wxWindow* parent, long style)
-    : FrameDetail(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 500), style) {
+FormDetail::FormDetail(wxWindow* parent, long style, std::function<std::time_t()> utcClock)
+    : FrameDetail(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 500), style),
+      utcClock_(std::move(utcClock)) {
     Settings& s = Settings::Instance();
     // Without a stored height, one that shows every row, the holding rows included, where the
     // designed 500 pixels would cut the order book (a larger desktop font). A stored height stays.
@@ -170,8 +172,7 @@ void FormDetail::UpdateCostRow() {
         SetText(profitCell, wxEmptyString);
     }
     ShowHoldingRows(m_overviewValue[Shares], m_overviewExtra[Shares], m_overviewValue[Profit],
-                    m_overviewExtra[Profit], *found,
-                    HoldingOf(Settings::Instance(), *found, std::time(nullptr)));
+                    m_overviewExtra[Profit], *found, HoldingOf(Settings::Instance(), *found, utcClock_()));
     m_page->Layout();
 }
 
@@ -225,16 +226,15 @@ void FormDetail::UpdateMinuteChart() {
     const std::optional<StockQuote> found = StoredQuote(code_);
     if (!found || code_ != minuteCode_)
         return;
-    const std::time_t now = std::time(nullptr);
-    FollowQuote(*found, now);
-    if (IsShown() && minuteFetches_ == 0 && now - lastMinuteFetch_ >= minuteInterval_)
+    FollowQuote(*found, utcClock_());
+    if (IsShown() && minuteFetches_ == 0 && std::time(nullptr) - lastMinuteFetch_ >= minuteInterval_)
         FetchMinuteLine();
 }
 
 void FormDetail::ShowMinuteError(const wxString& error) {
     minuteError_ = error;
     const std::optional<StockQuote> found = StoredQuote(code_);
-    FollowQuote(found ? *found : StockQuote(), std::time(nullptr));
+    FollowQuote(found ? *found : StockQuote(), utcClock_());
 }
 
 void FormDetail::FollowQuote(const StockQuote& quote, std::time_t now) {
@@ -264,7 +264,7 @@ void FormDetail::OnMinuteDone(wxThreadEvent& event) {
     minuteError_.clear();
     const std::optional<StockQuote> found = StoredQuote(code_);
     const StockQuote quote = found ? *found : StockQuote();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = utcClock_();
     if (outcome.answer.status != MinuteStatus::Ok)
         m_minuteChart->ClearLine(T("暂无分时数据"));
     else

@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 class wxThreadEvent;
@@ -18,7 +19,8 @@ class wxThreadEvent;
 // the "关闭" link; the main window destroys it.
 class FormDetail : public FrameDetail {
 public:
-    FormDetail(wxWindow* parent, long style);
+    // utcClock: now as the main window sees it (the holding's day, the chart's day and minute).
+    FormDetail(wxWindow* parent, long style, std::function<std::time_t()> utcClock);
     ~FormDetail() override;
 
     // Remembers the stock, fills the window from the stored quotes and shows it; a window already
@@ -77,6 +79,7 @@ private:
     StockCode minuteCode_;
     TradeDate minuteDay_;
     wxString minuteError_;
+    std::function<std::time_t()> utcClock_;
     std::time_t lastMinuteFetch_ = 0;
     int minuteFetches_ = 0;
     int minuteInterval_ = 60;

@@ -201,7 +201,8 @@ FormDetail* FormMain::GetDetailWindow() {
     // window back at start.
     if (!detail_ && !closing_) {
         Settings& s = Settings::Instance();
-        detail_ = new FormDetail(this, MainWindowStyle(s.GetNoBorder(), s.GetAlwaysTop()));
+        detail_ = new FormDetail(this, MainWindowStyle(s.GetNoBorder(), s.GetAlwaysTop()),
+                                 [this] { return utcClock_(); });
         SetWorkspaceHints(detail_, s.GetAlwaysTop());
         WatchPlace(detail_);
     }
