@@ -132,8 +132,9 @@ if ! wait "$WIN_DEPS_PID"; then
     exit 1
 fi
 WIN_PREFIX=$(tail -n1 "$WIN_DEPS_LOG")
+# Its log was last written when it ended.
+echo "== The Windows libraries took $(($(stat -c %Y "$WIN_DEPS_LOG") - WIN_DEPS_START)) s, beside the Linux builds"
 rm -f "$WIN_DEPS_LOG"
-echo "== The Windows libraries took $(($(date +%s) - WIN_DEPS_START)) s from their start"
 
 stage "Windows build (MinGW-w64)"
 configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
