@@ -132,7 +132,13 @@ def main():
         ids = [ident for ident, label in entries(menu) if label == sys.argv[3]]
         if not ids:
             sys.exit(f"no menu item {sys.argv[3]!r}")
-        menu.Event(ids[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())))
+        try:
+            menu.Event(ids[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())))
+        except dbus.exceptions.DBusException as error:
+            # A click that ends the program ("退出") may end it before its answer is sent: the
+            # caller checks that it ended.
+            if error.get_dbus_name() != "org.freedesktop.DBus.Error.NoReply":
+                raise
     elif command == "middle":
         name, path = last_item(record)
         dbus.Interface(bus.get_object(name, path), ITEM).SecondaryActivate(0, 0)
