@@ -136,10 +136,14 @@ struct LocalRequest {
 // The whole raw answer, or nullopt to keep the connection open without answering.
 using LocalHandler = std::function<std::optional<std::string>(const LocalRequest&)>;
 
-inline std::string HttpResponse(int status, const std::string& body, const std::string& extraHeaders = "") {
+// An answer with this header leaves its connection open for the client's next request.
+inline constexpr const char* kKeepAlive = "\r\nConnection: keep-alive\r\n";
+
+inline std::string HttpResponse(int status, const std::string& body, const std::string& extraHeaders = "",
+                                bool keepAlive = false) {
     return "HTTP/1.1 " + std::to_string(status) +
            " Status\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+           (keepAlive ? kKeepAlive : "\r\nConnection: close\r\n") + extraHeaders + "\r\n" + body;
 }
 
 class LocalHttpServer {
@@ -208,27 +212,38 @@ private:
         }
     }
 
+    // Serves requests on one connection until an answer closes it (every answer but a kept-alive
+    // one does), the client closes it or the server stops.
     void Serve(local_socket::Fd fd) {
-        std::string head;
+        std::string pending;
         char buf[4096];
-        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
-            if (!WaitReadable(fd)) {
-                local_socket::Close(fd);
-                return;
+        for (;;) {
+            size_t end;
+            while ((end = pending.find("\r\n\r\n")) == std::string::npos && pending.size() < 65536) {
+                if (!WaitReadable(fd)) {
+                    local_socket::Close(fd);
+                    return;
+                }
+                const auto n = local_socket::Receive(fd, buf, sizeof(buf));
+                if (n <= 0) {
+                    local_socket::Close(fd);
+                    return;
+                }
+                pending.append(buf, static_cast<size_t>(n));
             }
-            const auto n = local_socket::Receive(fd, buf, sizeof(buf));
-            if (n <= 0) {
-                local_socket::Close(fd);
-                return;
+            const LocalRequest request = Parse(pending.substr(0, end + 4));
+            pending.erase(0, end == std::string::npos ? pending.size() : end + 4);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requests_.push_back(request);
             }
-            head.append(buf, static_cast<size_t>(n));
-        }
-        const LocalRequest request = Parse(head);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            requests_.push_back(request);
-        }
-        if (const auto answer = handler_(request)) {
+            const auto answer = handler_(request);
+            if (!answer) {
+                // Silent: hold the connection until the client gives up or the server stops.
+                while (WaitReadable(fd) && local_socket::Receive(fd, buf, sizeof(buf)) > 0) {
+                }
+                break;
+            }
             size_t sent = 0;
             while (sent < answer->size()) {
                 const auto n = local_socket::Send(fd, answer->data() + sent, answer->size() - sent);
@@ -236,10 +251,8 @@ private:
                     break;
                 sent += static_cast<size_t>(n);
             }
-        } else {
-            // Silent: hold the connection until the client gives up or the server stops.
-            while (WaitReadable(fd) && local_socket::Receive(fd, buf, sizeof(buf)) > 0) {
-            }
+            if (sent < answer->size() || answer->find(kKeepAlive) == std::string::npos)
+                break;
         }
         local_socket::Close(fd);
     }
@@ -285,8 +298,11 @@ class LocalForwardProxy {
 public:
     explicit LocalForwardProxy(std::string body = "via proxy", bool requireAuth = false)
         : server_([body, requireAuth](const LocalRequest& r) {
+              // A proxy keeps the connection of its 407 for the credentialed retry, as proxies do:
+              // a client that sends it on the same connection must not race the proxy's close.
               if (requireAuth && !r.HasHeader("Proxy-Authorization"))
-                  return HttpResponse(407, "proxy auth", "Proxy-Authenticate: Basic realm=\"test\"\r\n");
+                  return HttpResponse(407, "proxy auth", "Proxy-Authenticate: Basic realm=\"test\"\r\n",
+                                      /*keepAlive=*/true);
               return HttpResponse(200, body);
           }) {}
 
