@@ -125,6 +125,9 @@ set +m
 # The Windows build: the libraries started above, then tickora.exe and the test programs, which
 # ctest runs under Wine (win.* tests). Compiled at a lower priority, so that the tests running
 # beside it keep their pace.
+stage "Wine prefix"
+./scripts/wine-prefix.sh >/dev/null
+
 stage "Windows libraries (cached after the first run; the rest of their build)"
 if ! wait "$WIN_DEPS_PID"; then
     cat "$WIN_DEPS_LOG"
@@ -139,16 +142,16 @@ rm -f "$WIN_DEPS_LOG"
 stage "Windows build (MinGW-w64)"
 configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DTICKORA_WX_PREFIX="$WIN_PREFIX" -DTICKORA_BUILD_TESTS=ON -DTICKORA_WERROR=ON
-nice -n 10 cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests gui_tests
+# gui_tests.exe first: its shards (win.gui_tests.*) run under Wine while the rest compiles.
+nice -n 10 cmake --build build-win -j"$JOBS" --target gui_tests
+echo gui >>"$TICKORA_WIN_READY_FILE"
+nice -n 10 cmake --build build-win -j"$JOBS" --target tickora unit_tests thread_tests
 
 # Tickora-<version>-setup.exe (NSIS) and Tickora-<version>-win64.zip beside tickora.exe, installed
 # and unpacked under Wine by the win.installer and win.portable_zip tests.
 stage "Windows installer and portable zip"
 ./scripts/package-windows.sh build-win
-
-stage "Wine prefix"
-./scripts/wine-prefix.sh >/dev/null
-echo ready >"$TICKORA_WIN_READY_FILE"
+echo ready >>"$TICKORA_WIN_READY_FILE"
 
 stage "Waiting for the tests"
 TEST_STATUS=0
