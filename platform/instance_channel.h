@@ -34,12 +34,11 @@ public:
     InstanceListener(const InstanceListener&) = delete;
     InstanceListener& operator=(const InstanceListener&) = delete;
 
-    // False when the channel could not be opened (the program runs on without it).
-    bool IsListening() const;
-
     struct Impl;
 
 private:
+    // Tests see whether the channel opened (impl_ set); the program runs on without it.
+    friend struct InstanceListenerTestAccess;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -222,6 +222,3 @@ InstanceListener::InstanceListener(std::function<void(const InstanceMessage&)> o
 
 InstanceListener::~InstanceListener() = default;
 
-bool InstanceListener::IsListening() const {
-    return impl_ != nullptr;
-}

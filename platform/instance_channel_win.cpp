@@ -165,6 +165,3 @@ InstanceListener::~InstanceListener() {
         DestroyWindow(impl_->window);
 }
 
-bool InstanceListener::IsListening() const {
-    return impl_ != nullptr;
-}

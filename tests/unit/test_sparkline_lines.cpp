@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Codes = std::vector<wxString>;
+
+// Whether a fetch is out for the stock: it is then not due however late it is asked.
+bool IsOut(SparklineLines& lines, const wxString& code) {
+    return lines.TakeDue({code}, std::numeric_limits<std::time_t>::max() / 2).empty();
+}
 
 MinuteAnswer Answer(const std::string& date, std::vector<MinutePoint> points) {
     MinuteAnswer answer;
@@ -27,7 +34,7 @@ TEST(SparklineLines, EachVisibleStockIsFetchedAtMostOnceAMinute) {
     EXPECT_EQ(lines.TakeDue({"sz000001", "sh600000"}, t0 + 60), (Codes{"sz000001", "sh600000"}));
     // A stock scrolled into view is asked for at once; one out of view is not.
     EXPECT_EQ(lines.TakeDue({"sh601318"}, t0 + 61), Codes{"sh601318"});
-    EXPECT_FALSE(lines.IsOut("sz000002"));
+    EXPECT_FALSE(IsOut(lines, "sz000002"));
     // A clock set back does not hold a line for the hours it went back.
     lines.Receive("sh601318", MinuteAnswer(), true);
     EXPECT_EQ(lines.TakeDue({"sh601318"}, t0 - 3600), Codes{"sh601318"});
@@ -79,9 +86,9 @@ TEST(SparklineLines, RemovedStocksAreForgotten) {
     // The answer of a fetch that was out when its stock went is dropped.
     EXPECT_FALSE(lines.Receive("sh600000", Answer("20261217", {{570, 10, 1, 1000}}), false));
     EXPECT_EQ(lines.Find("sh600000"), nullptr);
-    EXPECT_TRUE(lines.IsOut("sz000001"));
+    EXPECT_TRUE(IsOut(lines, "sz000001"));
     lines.Clear();
-    EXPECT_FALSE(lines.IsOut("sz000001"));
+    EXPECT_FALSE(IsOut(lines, "sz000001"));
 }
 
 } // namespace

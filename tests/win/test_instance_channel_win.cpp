@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+struct InstanceListenerTestAccess {
+    // Whether the listener's window was made (the program runs on without it).
+    static bool IsListening(const InstanceListener& listener) { return listener.impl_ != nullptr; }
+};
+
 namespace {
 
 constexpr ULONG_PTR kCopyDataTag = 0x54434b31; // the tag of the program's requests
@@ -49,7 +54,7 @@ LRESULT SendRequest(HWND listener, HWND sender, const std::string& line) {
 TEST(InstanceChannelWin, SecondStartOfThisUserIsHeard) {
     std::vector<InstanceCommand> taken;
     InstanceListener listener([&](const InstanceMessage& m) { taken.push_back(m.command); });
-    ASSERT_TRUE(listener.IsListening());
+    ASSERT_TRUE(InstanceListenerTestAccess::IsListening(listener));
     EXPECT_EQ(SendToRunningInstance({InstanceCommand::Refresh, ""}), SendResult::Delivered);
     EXPECT_EQ(taken, std::vector<InstanceCommand>{InstanceCommand::Refresh});
 }
@@ -57,7 +62,7 @@ TEST(InstanceChannelWin, SecondStartOfThisUserIsHeard) {
 TEST(InstanceChannelWin, RequestWithoutItsSenderWindowIsRefused) {
     std::vector<InstanceCommand> taken;
     InstanceListener listener([&](const InstanceMessage& m) { taken.push_back(m.command); });
-    ASSERT_TRUE(listener.IsListening());
+    ASSERT_TRUE(InstanceListenerTestAccess::IsListening(listener));
     const HWND listenerWindow = ListenerWindow();
     ASSERT_NE(listenerWindow, nullptr);
     const HWND sender = MakeWindow(L"TickoraInstanceSender");

@@ -64,8 +64,3 @@ const SparklineLines::Line* SparklineLines::Find(const wxString& code) const {
     const auto it = entries_.find(code);
     return it != entries_.end() && it->second.hasLine ? &it->second.line : nullptr;
 }
-
-bool SparklineLines::IsOut(const wxString& code) const {
-    const auto it = entries_.find(code);
-    return it != entries_.end() && it->second.out;
-}

@@ -40,8 +40,6 @@ public:
 
     // The stock's line; nullptr before its first answer.
     const Line* Find(const wxString& code) const;
-    // Whether a fetch is out for the stock.
-    bool IsOut(const wxString& code) const;
 
 private:
     struct Entry {
