@@ -81,12 +81,15 @@ rm -f build/tickora_*.deb
 (cd build && cpack -G DEB >/dev/null)
 PACKAGE=$(ls "$ROOT"/build/tickora_*.deb)
 
+# The sanitizer builds carry line tables only (-g1): what a sanitizer's report needs, in less
+# compile and link time than full debug information.
 stage "TSan build (threaded tests)"
-configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF -DTICKORA_WERROR=ON
+configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DTICKORA_SANITIZE=thread -DTICKORA_BUILD_BENCH=OFF -DTICKORA_WERROR=ON
 cmake --build build-tsan -j"$JOBS" --target thread_tests
 
 stage "ASan+UBSan build"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTICKORA_SANITIZE=address,undefined \
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+    -DTICKORA_SANITIZE=address,undefined \
     -DTICKORA_TSAN_DIR="$ROOT/build-tsan" -DTICKORA_PACKAGE_FILE="$PACKAGE" \
     -DTICKORA_WIN_DIR="$ROOT/build-win" -DTICKORA_WERROR=ON
 cmake --build build-asan -j"$JOBS"
