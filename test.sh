@@ -173,6 +173,5 @@ if [ $((HITS + MISSES)) -gt 0 ] && [ $((MISSES * 2)) -gt $((HITS + MISSES)) ]; t
 else
     KIND="warm (ccache: $HITS of $((HITS + MISSES)) compiles hit)"
 fi
-# Measured on a quiet 2-core machine; see the README's "How ./test.sh spends its time".
-echo "== Total: $TOTAL s, a $KIND run. On 2 cores a cold run (empty caches) took about 47 min, a warm one about 15 min."
+echo "== Total: $TOTAL s, a $KIND run."
 exit "$TEST_STATUS"
