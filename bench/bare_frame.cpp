@@ -15,8 +15,8 @@ class BareApp : public wxApp {
 public:
     bool OnInit() override {
         const int rows = argc > 1 ? std::atoi(argv[1].mb_str()) : 50;
-        const long style = wxFRAME_NO_TASKBAR | wxTAB_TRAVERSAL | wxCLIP_CHILDREN | wxSTAY_ON_TOP | wxCAPTION |
-                           wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+        const long style = wxFRAME_NO_TASKBAR | wxTAB_TRAVERSAL | wxCLIP_CHILDREN | wxSTAY_ON_TOP |
+                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Tickora", wxPoint(100, 100), wxSize(280, 500), style);
         auto* panel = new wxPanel(frame);
         auto* panelSizer = new wxBoxSizer(wxVERTICAL);
@@ -39,9 +39,11 @@ public:
         auto* bar = new wxPanel(panel);
         bar->SetMinSize(wxSize(-1, 30));
         auto* barSizer = new wxBoxSizer(wxHORIZONTAL);
-        barSizer->Add(new wxHyperlinkCtrl(bar, wxID_ANY, wxString::FromUTF8("设置"), wxEmptyString), 0, wxALL, 5);
+        barSizer->Add(new wxHyperlinkCtrl(bar, wxID_ANY, wxString::FromUTF8("设置"), wxEmptyString), 0, wxALL,
+                      5);
         barSizer->AddStretchSpacer(1);
-        barSizer->Add(new wxStaticText(bar, wxID_ANY, wxString::FromUTF8("刷新时间: 00:00:00 ")), 0, wxALL, 5);
+        barSizer->Add(new wxStaticText(bar, wxID_ANY, wxString::FromUTF8("刷新时间: 00:00:00 ")), 0, wxALL,
+                      5);
         bar->SetSizer(barSizer);
         panelSizer->Add(bar, 0, wxEXPAND);
         panel->SetSizer(panelSizer);
