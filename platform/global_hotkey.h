@@ -22,9 +22,10 @@ public:
     // Grabs the combination; false when it has no key name or another program holds it.
     bool Register(const Shortcut& shortcut, Callback callback);
     void Unregister();
-    bool IsRegistered() const { return !accelerator_.empty(); }
 
 private:
+    friend struct GlobalHotkeyTestAccess;
+
     static void OnKey(const char* keystring, void* self);
 
     std::string accelerator_; // the registered combination as text; empty when none is

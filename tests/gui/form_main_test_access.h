@@ -1,5 +1,6 @@
 #pragma once
 
+#include "global_hotkey_test_access.h"
 #include "ui/main/form_main.h"
 
 #include <wx/hyperlink.h>
@@ -23,7 +24,9 @@ struct FormMainTestAccess {
     static wxMenu* OptionsMenu(const FormMain& f) { return f.optionsMenu_.get(); }
     static const wxTimer& RefreshTimer(const FormMain& f) { return f.refreshTimer_; }
     static const wxTimer& EdgeTimer(const FormMain& f) { return f.edgeTimer_; }
-    static bool IsHotkeyRegistered(const FormMain& f) { return f.hotkey_.IsRegistered(); }
+    static bool IsHotkeyRegistered(const FormMain& f) {
+        return GlobalHotkeyTestAccess::IsRegistered(f.hotkey_);
+    }
     // The closing-day rules see this UTC instant as now.
     static void SetUtcClock(FormMain& f, std::time_t utc) {
         f.utcClock_ = [utc] { return utc; };

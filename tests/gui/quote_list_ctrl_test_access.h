@@ -13,4 +13,8 @@ struct QuoteListCtrlTestAccess {
         const wxItemAttr* attr = list.OnGetItemColumnAttr(row, column);
         return attr ? attr->GetTextColour() : wxNullColour;
     }
+    // Whether the list holds a sparkline picture for the stock with this code.
+    static bool HasSparkline(const QuoteListCtrl& list, const wxString& code) {
+        return list.sparklineIndex_.count(code) != 0;
+    }
 };

@@ -1,5 +1,6 @@
 // The Windows hotkey: registered for a hidden window of the GlobalHotkey object. The press itself is
 // posted as the WM_HOTKEY message Windows sends (Wine does not deliver real hotkeys reliably).
+#include "global_hotkey_test_access.h"
 #include "gui_support.h"
 #include "platform/global_hotkey.h"
 
@@ -30,7 +31,7 @@ TEST(GlobalHotkeyWin, PressReachesTheCallbackOnTheGuiThread) {
             pressed = s;
             pressedOn = GetCurrentThreadId();
         }));
-        EXPECT_TRUE(hotkey.IsRegistered());
+        EXPECT_TRUE(GlobalHotkeyTestAccess::IsRegistered(hotkey));
         const HWND window = HotkeyWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(IsWindowVisible(window));
@@ -48,9 +49,9 @@ TEST(GlobalHotkeyWin, CombinationIsFreeAgainAfterUnregister) {
     ASSERT_TRUE(first.Register({3, 'Q'}, [](const Shortcut&) {}));
     // Windows gives a combination to one window at a time.
     EXPECT_FALSE(second.Register({3, 'Q'}, [](const Shortcut&) {}));
-    EXPECT_FALSE(second.IsRegistered());
+    EXPECT_FALSE(GlobalHotkeyTestAccess::IsRegistered(second));
     first.Unregister();
-    EXPECT_FALSE(first.IsRegistered());
+    EXPECT_FALSE(GlobalHotkeyTestAccess::IsRegistered(first));
     EXPECT_TRUE(second.Register({3, 'q'}, [](const Shortcut&) {})); // the same key, as a lower-case code
     second.Unregister();
     EXPECT_TRUE(WaitFor([] { return HotkeyWindow() == nullptr; }));
@@ -60,7 +61,7 @@ TEST(GlobalHotkeyWin, KeyWithoutAVirtualKeyIsNotRegistered) {
     GlobalHotkey hotkey;
     int calls = 0;
     EXPECT_FALSE(hotkey.Register({3, 366}, [&](const Shortcut&) { ++calls; })); // Page Up has no entry
-    EXPECT_FALSE(hotkey.IsRegistered());
+    EXPECT_FALSE(GlobalHotkeyTestAccess::IsRegistered(hotkey));
     EXPECT_TRUE(WaitFor([] { return HotkeyWindow() == nullptr; }));
 }
 
@@ -86,7 +87,7 @@ TEST(GlobalHotkeyWin, HiddenWindowClosedFromOutsideIsLetGo) {
         if (static_cast<wxTopLevelWindow*>(window)->GetTitle() == "Tickora hotkey")
             window->Close(true);
     ASSERT_TRUE(WaitFor([] { return HotkeyWindow() == nullptr; }));
-    EXPECT_FALSE(hotkey.IsRegistered());
+    EXPECT_FALSE(GlobalHotkeyTestAccess::IsRegistered(hotkey));
     hotkey.Unregister(); // nothing left to do, and nothing to crash on
 }
 

@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
 #include "market/trade_date.h"
+#include "minute_chart_panel_test_access.h"
 #include "screen_pixel.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/minute_chart_panel.h"
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return detail_->GetPlacer().HasSettled(); }));
         FormDetailTestAccess::Notebook(*detail_)->SetSelection(1);
         chart_ = FormDetailTestAccess::MinuteChart(*detail_);
-        ASSERT_TRUE(WaitFor([&] { return chart_->PointCount() == points; }));
+        ASSERT_TRUE(WaitFor([&] { return PointCount() == points; }));
         ASSERT_TRUE(WaitFor([&] { return chart_->IsShownOnScreen() && chart_->GetClientSize().y > 100; }));
         chart_->Refresh();
         chart_->Update();
@@ -65,6 +66,12 @@ protected:
         motion.SetEventObject(chart_);
         chart_->GetEventHandler()->ProcessEvent(motion);
     }
+    size_t PointCount() const { return MinuteChartPanelTestAccess::PointCount(*chart_); }
+    wxString Note() const { return MinuteChartPanelTestAccess::Note(*chart_); }
+    wxString HoverText() const { return MinuteChartPanelTestAccess::HoverText(*chart_); }
+    wxPoint PointPosition(int index) const {
+        return MinuteChartPanelTestAccess::PointPosition(*chart_, index);
+    }
     FormDetail* detail_ = nullptr;
     MinuteChartPanel* chart_ = nullptr;
 };
@@ -75,10 +82,10 @@ TEST_F(MinuteChartPage, DrawsThePriceLineToItsLastPoint) {
     sim_.SetMinuteTime("1045");
     OpenChart(76); // 09:30 to 10:45
     EXPECT_EQ(sim_.Requests("GET /appstock/app/minute/query?code=sh600000"), 1);
-    const wxPoint last = chart_->PointPosition(75);
+    const wxPoint last = PointPosition(75);
     ASSERT_NE(last, wxDefaultPosition);
     // Ten o'clock sits a fifth of the way between the plot's ends (the close is at the right).
-    const wxPoint open = chart_->PointPosition(0);
+    const wxPoint open = PointPosition(0);
     EXPECT_LT(open.x, last.x);
     EXPECT_LT(last.x, chart_->GetClientSize().x / 2);
     const wxColour pixel = ScreenPixel(chart_, last);
@@ -96,13 +103,13 @@ TEST_F(MinuteChartPage, CrossHairReadsTheMinuteUnderThePointer) {
     const double prevClose = QuoteStore::Instance().GetQuotes().at(0).prevClose;
 
     // 10:00 is the 31st row; its volume is its running sum less the one before.
-    Hover(chart_->PointPosition(30));
+    Hover(PointPosition(30));
     const MinutePoint& row = line.points[30];
     const double volume = row.cumulativeVolume - line.points[29].cumulativeVolume;
     const double change = (row.price - prevClose) / prevClose * 100;
     char percent[32];
     std::snprintf(percent, sizeof percent, "%+.2f%%", change);
-    const wxString text = chart_->GetHoverText();
+    const wxString text = HoverText();
     EXPECT_TRUE(text.StartsWith("10:00  " + FormatPrice(row.price) + "  ")) << text;
     EXPECT_NE(text.Find(wxString::FromUTF8("量 ") + wxString::Format("%.0f", volume)), wxNOT_FOUND) << text;
     if (std::fabs(change) >= 0.005) {
@@ -110,13 +117,13 @@ TEST_F(MinuteChartPage, CrossHairReadsTheMinuteUnderThePointer) {
     }
 
     // The afternoon's first minute lies right after the lunch break.
-    Hover(chart_->PointPosition(121));
-    EXPECT_TRUE(chart_->GetHoverText().StartsWith("13:01  ")) << chart_->GetHoverText();
+    Hover(PointPosition(121));
+    EXPECT_TRUE(HoverText().StartsWith("13:01  ")) << HoverText();
 
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     leave.SetEventObject(chart_);
     chart_->GetEventHandler()->ProcessEvent(leave);
-    EXPECT_EQ(chart_->GetHoverText(), "");
+    EXPECT_EQ(HoverText(), "");
 }
 
 TEST_F(MinuteChartPage, AFailedMinuteFetchLeavesTheQuoteRefreshAlone) {
@@ -127,21 +134,21 @@ TEST_F(MinuteChartPage, AFailedMinuteFetchLeavesTheQuoteRefreshAlone) {
     const int minuteRequests = sim_.Requests("GET /appstock/app/minute/query");
 
     RefreshNow();
-    ASSERT_TRUE(WaitFor([&] { return !chart_->GetNote().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !Note().empty(); }));
     EXPECT_EQ(sim_.Requests("GET /appstock/app/minute/query"), minuteRequests + 1);
     // The chart keeps its line and says it is not current; the quotes went on as usual.
-    EXPECT_GE(chart_->PointCount(), 76u); // a refresh in the session may add the current minute
+    EXPECT_GE(PointCount(), 76u); // a refresh in the session may add the current minute
     const wxStaticText* status = FormMainTestAccess::StatusText(*frame_);
     EXPECT_EQ(status->GetForegroundColour(), *wxBLACK) << status->GetLabel();
     EXPECT_EQ(QuoteStore::Instance().GetLastError(), "");
     EXPECT_EQ(FormDetailTestAccess::StatusText(*detail_)->GetForegroundColour(), *wxBLACK);
-    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail_)->GetLabel().Find(chart_->GetNote()), wxNOT_FOUND);
+    EXPECT_EQ(FormDetailTestAccess::StatusText(*detail_)->GetLabel().Find(Note()), wxNOT_FOUND);
 
     // The next good answer clears the note.
     sim_.SetFault("none");
     RefreshNow();
-    ASSERT_TRUE(WaitFor([&] { return chart_->GetNote().empty(); }));
-    EXPECT_GE(chart_->PointCount(), 76u); // a refresh in the session may add the current minute
+    ASSERT_TRUE(WaitFor([&] { return Note().empty(); }));
+    EXPECT_GE(PointCount(), 76u); // a refresh in the session may add the current minute
 }
 
 // A line of another day says whose it is and is drawn around that day's previous close; today's
@@ -149,15 +156,14 @@ TEST_F(MinuteChartPage, AFailedMinuteFetchLeavesTheQuoteRefreshAlone) {
 TEST_F(MinuteChartPage, ALineOfAnotherDayIsNotMixedWithTodaysQuote) {
     sim_.SetDate("2025-12-16"); // a closed market: the quotes and the whole minute line of that day
     OpenChart(241);
-    EXPECT_EQ(chart_->GetNote(), T("12-16 的分时"));
+    EXPECT_EQ(Note(), T("12-16 的分时"));
     const MinuteAnswer line = SimulatorLine();
     ASSERT_EQ(line.points.size(), 241u);
     const StockQuote quote = QuoteStore::Instance().GetQuotes().at(0);
     ASSERT_EQ(quote.tradeDate, (TradeDate{2025, 12, 16}));
-    Hover(chart_->PointPosition(0));
-    EXPECT_NE(chart_->GetHoverText().Find("  " + ChangeText(line.points[0].price, quote.prevClose) + "  "),
-              wxNOT_FOUND)
-        << chart_->GetHoverText();
+    Hover(PointPosition(0));
+    EXPECT_NE(HoverText().Find("  " + ChangeText(line.points[0].price, quote.prevClose) + "  "), wxNOT_FOUND)
+        << HoverText();
 
     // Today's quote, with a previous close far from the line: the line is drawn around its own
     // first price, and its last minute keeps its price.
@@ -167,12 +173,11 @@ TEST_F(MinuteChartPage, ALineOfAnotherDayIsNotMixedWithTodaysQuote) {
     today.price = quote.price * 2;
     QuoteStore::Instance().Publish({today}, "");
     frame_->UpdateQuoteList();
-    EXPECT_EQ(chart_->PointCount(), 241u);
-    Hover(chart_->PointPosition(0));
-    EXPECT_TRUE(
-        chart_->GetHoverText().StartsWith("09:30  " + FormatPrice(line.points[0].price) + "  0.00%  "))
-        << chart_->GetHoverText();
-    Hover(chart_->PointPosition(240));
-    EXPECT_TRUE(chart_->GetHoverText().StartsWith("15:00  " + FormatPrice(line.points[240].price) + "  "))
-        << chart_->GetHoverText();
+    EXPECT_EQ(PointCount(), 241u);
+    Hover(PointPosition(0));
+    EXPECT_TRUE(HoverText().StartsWith("09:30  " + FormatPrice(line.points[0].price) + "  0.00%  "))
+        << HoverText();
+    Hover(PointPosition(240));
+    EXPECT_TRUE(HoverText().StartsWith("15:00  " + FormatPrice(line.points[240].price) + "  "))
+        << HoverText();
 }

@@ -1,6 +1,7 @@
 // The main list's "走势" column against the simulator's minute lines.
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
+#include "quote_list_ctrl_test_access.h"
 #include "screen_pixel.h"
 
 #include <string>
@@ -42,6 +43,7 @@ protected:
                 found += shown.GetRed(x, y) < 200 && shown.GetGreen(x, y) > shown.GetRed(x, y) + 30;
         return found;
     }
+    bool HasSparkline(const char* code) { return QuoteListCtrlTestAccess::HasSparkline(*QuoteList(), code); }
     void Redraw() {
         QuoteList()->Refresh();
         QuoteList()->Update();
@@ -57,14 +59,14 @@ TEST_F(SparklineColumn, OffByDefaultItAsksForNoMinuteLine) {
     Pump(300);
     EXPECT_EQ(QuoteList()->GetColumnWidth(kSparklineColumn), 0);
     EXPECT_EQ(MinuteRequests(), 0);
-    EXPECT_FALSE(QuoteList()->HasSparkline("sh600000"));
+    EXPECT_FALSE(HasSparkline("sh600000"));
 }
 
 TEST_F(SparklineColumn, EachRowShowsItsDayInItsCellFetchedOnceAMinute) {
     sim_.SetMinuteTime("1500");
     OpenList("[Stock]\nCode=sh600000,sz000001\n[Column]\nShowSparkline=True\n", 2);
     QuoteListCtrl* list = QuoteList();
-    ASSERT_TRUE(WaitFor([&] { return list->HasSparkline("sh600000") && list->HasSparkline("sz000001"); }));
+    ASSERT_TRUE(WaitFor([&] { return HasSparkline("sh600000") && HasSparkline("sz000001"); }));
     EXPECT_EQ(MinuteRequests("sh600000"), 1);
     EXPECT_EQ(MinuteRequests("sz000001"), 1);
     const int rowHeight = [&] {
@@ -85,7 +87,7 @@ TEST_F(SparklineColumn, EachRowShowsItsDayInItsCellFetchedOnceAMinute) {
     Settings::Instance().SetShowSparkline(false);
     frame_->ApplyOptions();
     EXPECT_EQ(list->GetColumnWidth(kSparklineColumn), 0);
-    EXPECT_FALSE(list->HasSparkline("sh600000"));
+    EXPECT_FALSE(HasSparkline("sh600000"));
     wxRect after;
     list->GetItemRect(0, after);
     EXPECT_EQ(after.height, rowHeight);
@@ -100,8 +102,8 @@ TEST_F(SparklineColumn, OnlyTheRowsInViewAreFetched) {
              7);
     QuoteListCtrl* list = QuoteList();
     // The batch has ended once the first picture is there and no fetch is out.
-    ASSERT_TRUE(WaitFor(
-        [&] { return list->HasSparkline("sh000001") && !FormMainTestAccess::SparklineFetchOut(*frame_); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return HasSparkline("sh000001") && !FormMainTestAccess::SparklineFetchOut(*frame_); }));
     const int perPage = list->GetCountPerPage();
     ASSERT_LT(perPage + 1, 7) << "the window shows every row";
     EXPECT_EQ(MinuteRequests(), perPage + 1); // the half row at the bottom too
@@ -113,7 +115,7 @@ TEST_F(SparklineColumn, AFailedFetchLeavesTheQuotesAndTheStatusLineAlone) {
     OpenList("[Stock]\nCode=sh600000\n[Column]\nShowSparkline=True\n", 1);
     ASSERT_TRUE(WaitFor([&] { return MinuteRequests() == 1; }));
     ASSERT_TRUE(WaitFor([&] { return FormMainTestAccess::SparklineFetchOut(*frame_) == false; }));
-    EXPECT_FALSE(QuoteList()->HasSparkline("sh600000"));
+    EXPECT_FALSE(HasSparkline("sh600000"));
     const int quotes = sim_.QuoteRequests();
     RefreshNow();
     EXPECT_GT(sim_.QuoteRequests(), quotes);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(MinuteChart, TimeAxisClosesTheLunchBreak) {
@@ -220,6 +224,179 @@ TEST(MinuteChart, LayoutKeepsThePartsApartAndInside) {
             EXPECT_LE(l.timeLabelTop + t.text, t.height); // the time labels inside
             EXPECT_NEAR(l.volume.height, (l.price.height + l.volume.height) / 4, 1);
         }
+    }
+}
+
+// A chart 480 pixels wide (two per slot) with a price area 200 high above 61 of bars.
+ChartLayout TestLayout(double volumeHeight = 61) {
+    ChartLayout l;
+    l.price = {40, 10, 480, 200};
+    l.volume = {40, 220, 480, volumeHeight};
+    l.timeLabelTop = 283;
+    return l;
+}
+
+TEST(MinuteChart, PlotPlacesTheScaleMarksAndTheGrid) {
+    const PriceScale scale{10, 0.5};
+    const MinuteChartPlot plot = PlotMinuteChart({{0, 10.2, 10.1, 5}}, scale, TestLayout());
+    EXPECT_DOUBLE_EQ(plot.middle, 110);
+    EXPECT_TRUE(plot.labelled);
+    const struct {
+        double y;
+        const char* price;
+        const char* change;
+        ChartTone tone;
+    } marks[] = {{10, "10.50", "+5.00%", ChartTone::Up},
+                 {110, "10.00", "0.00%", ChartTone::Equal},
+                 {210, "9.50", "-5.00%", ChartTone::Down}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(plot.marks[i].y, marks[i].y);
+        EXPECT_EQ(plot.marks[i].priceText, marks[i].price);
+        EXPECT_EQ(plot.marks[i].changeText, marks[i].change);
+        EXPECT_EQ(plot.marks[i].tone, marks[i].tone);
+    }
+    // Quarters across the price area; 10:30, 11:30/13:00 and 14:00 down both areas.
+    const ChartLine grid[] = {
+        {{40, 60}, {520, 60}},   {{40, 160}, {520, 160}},  {{160, 10}, {160, 210}}, {{160, 220}, {160, 281}},
+        {{280, 10}, {280, 210}}, {{280, 220}, {280, 281}}, {{400, 10}, {400, 210}}, {{400, 220}, {400, 281}},
+    };
+    ASSERT_EQ(plot.grid.size(), std::size(grid));
+    for (size_t i = 0; i < std::size(grid); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(plot.grid[i].from.x, grid[i].from.x);
+        EXPECT_DOUBLE_EQ(plot.grid[i].from.y, grid[i].from.y);
+        EXPECT_DOUBLE_EQ(plot.grid[i].to.x, grid[i].to.x);
+        EXPECT_DOUBLE_EQ(plot.grid[i].to.y, grid[i].to.y);
+    }
+    // No room for bars: the hours through the price area only.
+    EXPECT_EQ(PlotMinuteChart({}, scale, TestLayout(0)).grid.size(), 5u);
+    // Nothing to label without a close or a point; a price mark never reads below 0.
+    EXPECT_FALSE(PlotMinuteChart({}, PriceScale{0, 1}, TestLayout()).labelled);
+    EXPECT_TRUE(PlotMinuteChart({}, PriceScale{10, 1}, TestLayout()).labelled);
+    EXPECT_EQ(PlotMinuteChart({}, PriceScale{0.3, 0.5}, TestLayout()).marks[2].priceText, "0.00");
+}
+
+TEST(MinuteChart, PlotDrawsPriceAndAverageThroughTheMinutes) {
+    // A span of 1 over 200 pixels: 100 pixels a yuan from the middle at 110.
+    const std::vector<ChartPoint> points = {{0, 10.5, 9.5, 1}, {120, 9.75, 10, 1}, {240, 11, 10.25, 1}};
+    const MinuteChartPlot plot = PlotMinuteChart(points, PriceScale{10, 1}, TestLayout());
+    const ChartXY price[] = {{40, 60}, {280, 135}, {520, 10}};
+    const ChartXY average[] = {{40, 160}, {280, 110}, {520, 85}};
+    ASSERT_EQ(plot.priceLine.size(), 3u);
+    ASSERT_EQ(plot.averageLine.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(plot.priceLine[i].x, price[i].x);
+        EXPECT_DOUBLE_EQ(plot.priceLine[i].y, price[i].y);
+        EXPECT_DOUBLE_EQ(plot.averageLine[i].x, average[i].x);
+        EXPECT_DOUBLE_EQ(plot.averageLine[i].y, average[i].y);
+    }
+}
+
+TEST(MinuteChart, VolumeBarsAreWholePixelsToneByTheMinuteBefore) {
+    // Ten pixels a slot: bars 7 wide (70%), centred on their slot; 61 high, the largest 60.
+    ChartLayout layout = TestLayout();
+    layout.price.width = layout.volume.width = 2400;
+    const std::vector<ChartPoint> points = {
+        {0, 10.1, 10, 100}, // above the previous close
+        {1, 10.0, 10, 50},  // below the minute before
+        {2, 10.0, 10, 0},   // nothing traded: no bar, yet the next minute compares with it
+        {3, 10.0, 10, 25},  // as the minute before
+        {4, 10.2, 10, 100},
+    };
+    const struct {
+        double left, top, height;
+        ChartTone tone;
+    } expected[] = {{37, 221, 60, ChartTone::Up},
+                    {47, 251, 30, ChartTone::Down},
+                    {67, 266, 15, ChartTone::Equal},
+                    {77, 221, 60, ChartTone::Up}};
+    const std::vector<VolumeBar> bars = PlotMinuteChart(points, PriceScale{10, 1}, layout).bars;
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (size_t i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(bars[i].bar.left, expected[i].left);
+        EXPECT_DOUBLE_EQ(bars[i].bar.top, expected[i].top);
+        EXPECT_DOUBLE_EQ(bars[i].bar.width, 7);
+        EXPECT_DOUBLE_EQ(bars[i].bar.height, expected[i].height);
+        EXPECT_DOUBLE_EQ(bars[i].bar.Bottom(), 281);
+        EXPECT_EQ(bars[i].tone, expected[i].tone);
+    }
+    // Without a previous close the first minute compares with itself; a narrow plot's bars are a
+    // pixel wide; no room or no trade: no bars.
+    EXPECT_EQ(PlotMinuteChart(points, PriceScale{0, 1}, layout).bars.front().tone, ChartTone::Equal);
+    EXPECT_DOUBLE_EQ(PlotMinuteChart(points, PriceScale{10, 1}, TestLayout()).bars.front().bar.width, 1);
+    EXPECT_TRUE(PlotMinuteChart(points, PriceScale{10, 1}, TestLayout(0)).bars.empty());
+    EXPECT_TRUE(PlotMinuteChart({{0, 10, 10, 0}, {1, 10.1, 10, 0}}, PriceScale{10, 1}, layout).bars.empty());
+}
+
+TEST(MinuteChart, TimeLabelsAtTheEndsAndTheLunchBreak) {
+    const ChartArea price = TestLayout().price;
+    EXPECT_DOUBLE_EQ(TimeLabelX(price, 0, 30), 40);  // 09:30 from the left end
+    EXPECT_DOUBLE_EQ(TimeLabelX(price, 1, 70), 245); // 11:30/13:00 centred on 280
+    EXPECT_DOUBLE_EQ(TimeLabelX(price, 2, 30), 490); // 15:00 up to the right end
+}
+
+TEST(MinuteChart, CrossHairReachesIntoTheBarsWhenThereAreAny) {
+    const ChartPoint point{60, 10.5, 10, 1};
+    const struct {
+        double volumeHeight;
+        double bottom;
+    } cases[] = {{61, 281}, {0, 210}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.volumeHeight);
+        const CrossHair cross = CrossHairAt(point, PriceScale{10, 1}, TestLayout(t.volumeHeight));
+        EXPECT_DOUBLE_EQ(cross.vertical.from.x, 160);
+        EXPECT_DOUBLE_EQ(cross.vertical.to.x, 160);
+        EXPECT_DOUBLE_EQ(cross.vertical.from.y, 10);
+        EXPECT_DOUBLE_EQ(cross.vertical.to.y, t.bottom);
+        EXPECT_DOUBLE_EQ(cross.horizontal.from.x, 40);
+        EXPECT_DOUBLE_EQ(cross.horizontal.to.x, 520);
+        EXPECT_DOUBLE_EQ(cross.horizontal.from.y, 60);
+        EXPECT_DOUBLE_EQ(cross.horizontal.to.y, 60);
+    }
+}
+
+TEST(MinuteChart, ReadOutSitsOnTheHalfAwayFromTheCrossHair) {
+    const ChartArea price = TestLayout().price; // 40 to 520, the middle at 280
+    const struct {
+        double x;
+        size_t lines;
+        double left, height;
+    } cases[] = {
+        {100, 1, 415, 14}, // a cross-hair on the left: the box ends 1 pixel inside the right
+        {279, 2, 415, 26},
+        {280, 1, 41, 14}, // from the middle on: at the left
+        {500, 2, 41, 26},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.x);
+        const ReadOutBox box = PlaceReadOut(price, t.x, 100, 12, t.lines);
+        EXPECT_DOUBLE_EQ(box.frame.left, t.left);
+        EXPECT_DOUBLE_EQ(box.frame.top, 11);
+        EXPECT_DOUBLE_EQ(box.frame.width, 104);
+        EXPECT_DOUBLE_EQ(box.frame.height, t.height);
+        EXPECT_DOUBLE_EQ(box.text.x, t.left + 2);
+        EXPECT_DOUBLE_EQ(box.text.y, 12);
+    }
+}
+
+TEST(MinuteChart, ReadOutBreaksAfterThePrice) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"10:45  10.125  +1.25%  量 1234", {"10:45  10.125", "+1.25%  量 1234"}},
+        {"10:45  10.125", {"10:45  10.125"}},
+        {"10:45", {"10:45"}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.text);
+        std::vector<std::string> lines;
+        for (const wxString& line : SplitHoverText(wxString::FromUTF8(t.text)))
+            lines.push_back(line.utf8_string());
+        EXPECT_EQ(lines, t.lines);
     }
 }
 

@@ -21,6 +21,45 @@ wxString Printf(const char* format, double value) {
     return wxString::FromAscii(text);
 }
 
+// The grid inside the frames: the quarters of the price range, then the hours and the lunch
+// break (10:30, 11:30/13:00, 14:00) through the price area and the bars.
+std::vector<ChartLine> GridLines(const ChartLayout& layout) {
+    const ChartArea& p = layout.price;
+    const ChartArea& v = layout.volume;
+    std::vector<ChartLine> lines;
+    for (const double y : {p.top + p.height / 4, p.top + p.height * 3 / 4})
+        lines.push_back({{p.left, y}, {p.Right(), y}});
+    for (const int slot : {60, 120, 180}) {
+        const double x = SlotX(slot, p.left, p.width);
+        lines.push_back({{x, p.top}, {x, p.Bottom()}});
+        if (v.height > 0)
+            lines.push_back({{x, v.top}, {x, v.Bottom()}});
+    }
+    return lines;
+}
+
+// The bars of the minutes that traded, scaled to the largest minute, centred on their slots, 70%
+// of a slot wide, in whole pixels (crisp edges without smoothing).
+std::vector<VolumeBar> VolumeBars(const std::vector<ChartPoint>& points, double prevClose,
+                                  const ChartArea& v) {
+    std::vector<VolumeBar> bars;
+    const double largest = LargestVolume(points);
+    if (points.empty() || !(largest > 0) || !(v.height > 0))
+        return bars;
+    const double width = std::max(1.0, std::round(std::max(1.0, v.width / kMinuteSlots * 0.7)));
+    double before = prevClose > 0 ? prevClose : points.front().price;
+    for (const ChartPoint& point : points) {
+        const double h = point.volume / largest * (v.height - 1);
+        if (h > 0) {
+            const double left = std::round(SlotX(point.slot, v.left, v.width) - width / 2);
+            const double top = std::round(v.Bottom() - h);
+            bars.push_back({{left, top, width, std::round(v.Bottom()) - top}, ToneOf(point.price, before)});
+        }
+        before = point.price;
+    }
+    return bars;
+}
+
 } // namespace
 
 int MinuteSlot(int minuteOfDay) {
@@ -171,6 +210,76 @@ wxString HoverText(const ChartPoint& point, double prevClose) {
     const int minute = SlotMinute(point.slot);
     wxString text;
     text.Printf("%02d:%02d  ", minute / 60, minute % 60);
-    return text + FormatPrice(point.price) + "  " + ChangeText(point.price, prevClose) + "  " +
-           wxString::FromUTF8("量 ") + Printf("%.0f", point.volume);
+    return text + FormatPrice(point.price) + "  " + ChangeText(point.price, prevClose) + "  " + T("量 ") +
+           Printf("%.0f", point.volume);
+}
+
+ChartXY PlotPosition(int slot, double price, const PriceScale& scale, const ChartArea& area) {
+    return {SlotX(slot, area.left, area.width), scale.Y(price, area.top, area.height)};
+}
+
+ChartTone ToneOf(double price, double reference) {
+    return price > reference ? ChartTone::Up : price < reference ? ChartTone::Down : ChartTone::Equal;
+}
+
+double MarkPrice(const PriceScale& scale, int mark) {
+    return mark == 0   ? scale.prevClose + scale.span
+           : mark == 1 ? scale.prevClose
+                       : scale.prevClose - scale.span;
+}
+
+wxString MarkPriceText(const PriceScale& scale, int mark) {
+    return FormatPrice(std::max(0.0, MarkPrice(scale, mark)));
+}
+
+MinuteChartPlot PlotMinuteChart(const std::vector<ChartPoint>& points, const PriceScale& scale,
+                                const ChartLayout& layout) {
+    MinuteChartPlot plot;
+    plot.layout = layout;
+    const ChartArea& p = layout.price;
+    plot.middle = p.top + p.height / 2;
+    plot.grid = GridLines(layout);
+    plot.labelled = scale.prevClose > 0 || !points.empty();
+    const double ys[3] = {p.top, plot.middle, p.Bottom()};
+    for (int mark = 0; mark < 3; ++mark) {
+        const double price = MarkPrice(scale, mark);
+        plot.marks[mark] = {ys[mark], MarkPriceText(scale, mark), ChangeText(price, scale.prevClose),
+                            ToneOf(price, scale.prevClose)};
+    }
+    plot.priceLine.reserve(points.size());
+    plot.averageLine.reserve(points.size());
+    for (const ChartPoint& point : points) {
+        plot.priceLine.push_back(PlotPosition(point.slot, point.price, scale, p));
+        plot.averageLine.push_back(PlotPosition(point.slot, point.average, scale, p));
+    }
+    plot.bars = VolumeBars(points, scale.prevClose, layout.volume);
+    return plot;
+}
+
+double TimeLabelX(const ChartArea& price, int label, double textWidth) {
+    return label == 0   ? price.left
+           : label == 1 ? price.left + price.width / 2 - textWidth / 2
+                        : price.Right() - textWidth;
+}
+
+CrossHair CrossHairAt(const ChartPoint& point, const PriceScale& scale, const ChartLayout& layout) {
+    const ChartArea& p = layout.price;
+    const ChartArea& v = layout.volume;
+    const ChartXY at = PlotPosition(point.slot, point.price, scale, p);
+    return {{{at.x, p.top}, {at.x, v.height > 0 ? v.Bottom() : p.Bottom()}},
+            {{p.left, at.y}, {p.Right(), at.y}}};
+}
+
+std::vector<wxString> SplitHoverText(const wxString& text) {
+    // After the price: the second gap of two spaces.
+    const size_t split = text.find("  ", text.find("  ") + 2);
+    if (split == wxString::npos)
+        return {text};
+    return {text.substr(0, split), text.substr(split + 2)};
+}
+
+ReadOutBox PlaceReadOut(const ChartArea& price, double x, double textWidth, double lineHeight, size_t lines) {
+    const double left = x < price.left + price.width / 2 ? price.Right() - textWidth - 5 : price.left + 1;
+    return {{left, price.top + 1, textWidth + 4, lineHeight * static_cast<double>(lines) + 2},
+            {left + 2, price.top + 2}};
 }

@@ -12,7 +12,7 @@
 
 // The intraday chart's rules without a window: where a minute lies on the time axis, where a price
 // lies on the price scale, the average-price line and the minutes' volumes from the service's
-// running sums, and what the cross-hair reads out.
+// running sums, what the cross-hair reads out, and where each part of the chart is drawn.
 
 // The trading day's fixed axis: 241 slots, 09:30 to 11:30 (slots 0 to 120) and 13:01 to 15:00
 // (121 to 240); the lunch break is closed up, so 11:30 and 13:00 share slot 120.
@@ -90,6 +90,15 @@ struct ChartArea {
     double left = 0, top = 0, width = 0, height = 0;
     double Right() const { return left + width; }
     double Bottom() const { return top + height; }
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// A point of the chart in pixels, and a straight line between two.
+struct ChartXY {
+    double x = 0, y = 0;
+};
+struct ChartLine {
+    ChartXY from, to;
 };
 
 // Where the parts of a width x height chart go: the price area above the volume bars, the price
@@ -101,6 +110,73 @@ struct ChartLayout {
     double timeLabelTop = 0;
 };
 ChartLayout LayoutChart(double width, double height, double labelWidth, double textHeight);
+
+// Where a price at a slot lies in the price area.
+ChartXY PlotPosition(int slot, double price, const PriceScale& scale, const ChartArea& area);
+
+// Which of the chart's three colours a price takes against a reference (the previous close, or
+// the minute before): the rising, the falling or the unchanged one.
+enum class ChartTone { Up, Down, Equal };
+ChartTone ToneOf(double price, double reference);
+
+// The scale's price at its top (mark 0), its middle (1: the previous close) and its bottom (2),
+// and the price label's text for it (never below 0).
+double MarkPrice(const PriceScale& scale, int mark);
+wxString MarkPriceText(const PriceScale& scale, int mark);
+
+// One of the scale's three marks: the y of its line, its price on the left and its change on the
+// right, in the tone of its price against the previous close.
+struct ScaleMark {
+    double y = 0;
+    wxString priceText;
+    wxString changeText;
+    ChartTone tone = ChartTone::Equal;
+};
+
+// A minute's volume bar in whole pixels, in the tone of its price against the minute before (the
+// first minute's against the previous close).
+struct VolumeBar {
+    ChartArea bar;
+    ChartTone tone = ChartTone::Equal;
+};
+
+// The chart at one size, laid out once for a paint: what each part of the painter draws where.
+struct MinuteChartPlot {
+    ChartLayout layout;
+    // Inside the two frames: the quarters of the price range, and the hours and the lunch break
+    // through the price area and the bars.
+    std::vector<ChartLine> grid;
+    double middle = 0;     // the previous close's dotted line
+    bool labelled = false; // the marks are labelled: a known close or any point
+    ScaleMark marks[3];    // top, middle, bottom
+    std::vector<ChartXY> priceLine, averageLine;
+    std::vector<VolumeBar> bars; // the minutes that traded; none without room for bars
+};
+MinuteChartPlot PlotMinuteChart(const std::vector<ChartPoint>& points, const PriceScale& scale,
+                                const ChartLayout& layout);
+
+// The left of a time label textWidth wide: 09:30 (label 0) at the plot's left, 11:30/13:00 (1)
+// centred, 15:00 (2) ending at the plot's right.
+double TimeLabelX(const ChartArea& price, int label, double textWidth);
+
+// The cross-hair on a point: across the price area, and down through the bars when there are any.
+struct CrossHair {
+    ChartLine vertical, horizontal;
+};
+CrossHair CrossHairAt(const ChartPoint& point, const PriceScale& scale, const ChartLayout& layout);
+
+// The read-out in two lines for a plot too narrow for one: time and price over change and volume.
+// One line (the text) when it has no place to break.
+std::vector<wxString> SplitHoverText(const wxString& text);
+
+// The read-out's box at the top of the price area, on the half away from the cross-hair at x:
+// its frame around lines lines of text textWidth wide and lineHeight tall, and the first line's
+// place.
+struct ReadOutBox {
+    ChartArea frame;
+    ChartXY text;
+};
+ReadOutBox PlaceReadOut(const ChartArea& price, double x, double textWidth, double lineHeight, size_t lines);
 
 // The cross-hair's text for one point: "10:45  10.23  +1.25%  量 1234".
 wxString HoverText(const ChartPoint& point, double prevClose);

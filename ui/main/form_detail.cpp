@@ -27,6 +27,9 @@
 
 namespace {
 
+// The chart's text while there is no minute line to draw.
+const char* const kNoMinuteLineText = "暂无分时数据";
+
 std::optional<StockQuote> StoredQuote(const StockCode& code) {
     if (code.empty())
         return std::nullopt;
@@ -256,7 +259,7 @@ void FormDetail::OnMinuteDone(wxThreadEvent& event) {
     if (!outcome.error.empty()) {
         // The last line stays; only the chart says that it is not current.
         if (!m_minuteChart->HasLine())
-            m_minuteChart->ClearLine(T("暂无分时数据"));
+            m_minuteChart->ClearLine(T(kNoMinuteLineText));
         ShowMinuteError(T("分时数据未更新: ") + outcome.error);
         return;
     }
@@ -266,7 +269,7 @@ void FormDetail::OnMinuteDone(wxThreadEvent& event) {
     const StockQuote quote = found ? *found : StockQuote();
     const std::time_t now = utcClock_();
     if (outcome.answer.status != MinuteStatus::Ok)
-        m_minuteChart->ClearLine(T("暂无分时数据"));
+        m_minuteChart->ClearLine(T(kNoMinuteLineText));
     else
         m_minuteChart->SetLine(outcome.answer.points, MinuteLineDayOf(minuteDay_, quote, now).prevClose);
     FollowQuote(quote, now);

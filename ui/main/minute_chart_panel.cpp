@@ -7,7 +7,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,13 +18,11 @@ const wxColour kNote(128, 128, 128);
 
 const char* const kTimeLabels[3] = {"09:30", "11:30/13:00", "15:00"};
 
-// The price at the scale's top, middle and bottom.
-double MarkPrice(const PriceScale& s, int which) {
-    return which == 0 ? s.prevClose + s.span : which == 1 ? s.prevClose : s.prevClose - s.span;
-}
+// The labels' fonts, one per tone (ChartTone's order), made once per paint.
+using ToneFonts = std::array<wxGraphicsFont, 3>;
 
-wxString MarkPriceText(const PriceScale& s, int which) {
-    return FormatPrice(std::max(0.0, MarkPrice(s, which)));
+size_t Index(ChartTone tone) {
+    return static_cast<size_t>(tone);
 }
 
 bool WidthsFit(const ChartLabelWidths& widths, const MinuteChartView& view) {
@@ -46,13 +44,161 @@ ChartLabelWidths Measure(wxGraphicsContext& gc, const MinuteChartView& view) {
     return widths;
 }
 
-int ToneIndex(double value, double reference) {
-    return value > reference ? 0 : value < reference ? 1 : 2;
+void AddLine(wxGraphicsPath& path, const ChartLine& line) {
+    path.MoveToPoint(line.from.x, line.from.y);
+    path.AddLineToPoint(line.to.x, line.to.y);
 }
 
-void AddLine(wxGraphicsPath& path, double x1, double y1, double x2, double y2) {
-    path.MoveToPoint(x1, y1);
-    path.AddLineToPoint(x2, y2);
+void AddRectangle(wxGraphicsPath& path, const ChartArea& area) {
+    path.AddRectangle(area.left, area.top, area.width, area.height);
+}
+
+void DrawBackground(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
+    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    gc.SetBrush(wxBrush(view.background));
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.DrawRectangle(0, 0, width, height);
+}
+
+// The frames and the grid as one path, so that they are stroked at once, and the dotted
+// previous-close line.
+void DrawGrid(wxGraphicsContext& gc, const MinuteChartPlot& plot) {
+    const ChartArea& p = plot.layout.price;
+    wxGraphicsPath grid = gc.CreatePath();
+    AddRectangle(grid, p);
+    if (plot.layout.volume.height > 0)
+        AddRectangle(grid, plot.layout.volume);
+    for (const ChartLine& line : plot.grid)
+        AddLine(grid, line);
+    gc.SetPen(wxPen(kGrid, 1));
+    gc.StrokePath(grid);
+    gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_DOT));
+    gc.StrokeLine(p.left, plot.middle, p.Right(), plot.middle);
+}
+
+// Prices on the left, changes on the right, each mark's in its direction's colour.
+void DrawScaleLabels(wxGraphicsContext& gc, const MinuteChartView& view, const MinuteChartPlot& plot,
+                     const ChartLabelWidths& widths, const ToneFonts& fonts) {
+    const ChartArea& p = plot.layout.price;
+    for (int which = 0; which < 3; ++which) {
+        const ScaleMark& mark = plot.marks[which];
+        const double y = mark.y - view.textHeight / 2;
+        gc.SetFont(fonts[Index(mark.tone)]);
+        gc.DrawText(mark.priceText, p.left - 4 - widths.prices[which], y);
+        gc.DrawText(mark.changeText, p.Right() + 4, y);
+    }
+}
+
+// Under the bars: the open at the left, the lunch break centred, the close at the right.
+void DrawTimeLabels(wxGraphicsContext& gc, const MinuteChartPlot& plot, const ChartLabelWidths& widths,
+                    const wxGraphicsFont& font) {
+    gc.SetFont(font);
+    for (int which = 0; which < 3; ++which)
+        gc.DrawText(kTimeLabels[which], TimeLabelX(plot.layout.price, which, widths.times[which]),
+                    plot.layout.timeLabelTop);
+}
+
+// The text that stands for a missing line, above the middle.
+void DrawEmptyText(wxGraphicsContext& gc, const MinuteChartView& view, const MinuteChartPlot& plot) {
+    if (view.emptyText.empty())
+        return;
+    const ChartArea& p = plot.layout.price;
+    double w = 0, h = 0;
+    gc.SetFont(view.font, kNote);
+    gc.GetTextExtent(view.emptyText, &w, &h);
+    gc.DrawText(view.emptyText, p.left + (p.width - w) / 2, plot.middle - h - 2);
+}
+
+// The bars in the minutes' order; the brush changes only with the colour. Without smoothing:
+// crisp whole-pixel bars, and far cheaper than smoothing every bar's edges.
+void DrawVolumeBars(wxGraphicsContext& gc, const MinuteChartView& view, const MinuteChartPlot& plot) {
+    if (plot.bars.empty())
+        return;
+    const wxGraphicsBrush brushes[3] = {gc.CreateBrush(wxBrush(view.up)), gc.CreateBrush(wxBrush(view.down)),
+                                        gc.CreateBrush(wxBrush(view.equal))};
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetAntialiasMode(wxANTIALIAS_NONE);
+    size_t brush = std::size(brushes);
+    for (const VolumeBar& bar : plot.bars) {
+        if (Index(bar.tone) != brush) {
+            brush = Index(bar.tone);
+            gc.SetBrush(brushes[brush]);
+        }
+        gc.DrawRectangle(bar.bar.left, bar.bar.top, bar.bar.width, bar.bar.height);
+    }
+    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
+}
+
+void StrokeLine(wxGraphicsContext& gc, const std::vector<ChartXY>& line, const wxColour& colour) {
+    wxGraphicsPath path = gc.CreatePath();
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (i == 0)
+            path.MoveToPoint(line[i].x, line[i].y);
+        else
+            path.AddLineToPoint(line[i].x, line[i].y);
+    }
+    // Bevelled joins: at a pixel's width they look as the round ones do, and their outline has
+    // fewer edges to fill.
+    wxPen pen(colour, 1);
+    pen.SetJoin(wxJOIN_BEVEL);
+    gc.SetPen(pen);
+    gc.StrokePath(path);
+}
+
+// The average line, then the price line over it with a dot on its last point, inside the plot.
+void DrawPriceLines(wxGraphicsContext& gc, const MinuteChartView& view, const MinuteChartPlot& plot) {
+    if (plot.priceLine.empty())
+        return;
+    const ChartArea& p = plot.layout.price;
+    gc.Clip(p.left, p.top, p.width, p.height + 1);
+    StrokeLine(gc, plot.averageLine, AverageLineColour());
+    StrokeLine(gc, plot.priceLine, PriceLineColour(view));
+    const ChartXY& last = plot.priceLine.back();
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(PriceLineColour(view)));
+    gc.DrawEllipse(last.x - 2, last.y - 2, 4, 4);
+    gc.ResetClip();
+}
+
+void DrawCrossHair(wxGraphicsContext& gc, const CrossHair& cross) {
+    wxGraphicsPath path = gc.CreatePath();
+    AddLine(path, cross.vertical);
+    AddLine(path, cross.horizontal);
+    gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_SHORT_DASH));
+    gc.StrokePath(path);
+}
+
+// The point's read-out at the top of the plot, on the other side of the cross-hair at x: one line
+// where it fits in the plot, else time and price over change and volume.
+void DrawReadOut(wxGraphicsContext& gc, const MinuteChartView& view, const ChartArea& price,
+                 const ChartPoint& point, double x) {
+    const wxString text = HoverText(point, view.scale.prevClose);
+    gc.SetFont(view.font, view.equal);
+    std::vector<wxString> lines = {text};
+    double w = 0, h = 0;
+    gc.GetTextExtent(text, &w, &h);
+    if (w + 6 > price.width)
+        lines = SplitHoverText(text);
+    if (lines.size() == 2) {
+        double w2 = 0;
+        gc.GetTextExtent(lines[0], &w, &h);
+        gc.GetTextExtent(lines[1], &w2, &h);
+        w = std::max(w, w2);
+    }
+    const ReadOutBox box = PlaceReadOut(price, x, w, h, lines.size());
+    gc.SetPen(wxPen(kGrid, 1));
+    gc.SetBrush(wxBrush(view.background));
+    gc.DrawRectangle(box.frame.left, box.frame.top, box.frame.width, box.frame.height);
+    for (size_t i = 0; i < lines.size(); ++i)
+        gc.DrawText(lines[i], box.text.x, box.text.y + h * static_cast<double>(i));
+}
+
+// Inside the plot: a long error text is cut rather than drawn over the labels.
+void DrawNote(wxGraphicsContext& gc, const MinuteChartView& view, const ChartArea& price) {
+    gc.Clip(price.left, price.top, price.width, price.height);
+    gc.SetFont(view.font, kNote);
+    gc.DrawText(view.note, price.left + 2, price.Bottom() - view.textHeight - 2);
+    gc.ResetClip();
 }
 
 } // namespace
@@ -63,6 +209,12 @@ wxColour PriceLineColour(const MinuteChartView& view) {
 
 wxColour AverageLineColour() {
     return wxColour(230, 150, 0);
+}
+
+const ChartPoint* HoveredPoint(const MinuteChartView& view) {
+    if (view.hoverIndex < 0 || view.hoverIndex >= static_cast<int>(view.points.size()))
+        return nullptr;
+    return &view.points[static_cast<size_t>(view.hoverIndex)];
 }
 
 void MeasureLabelWidths(wxGraphicsContext& gc, MinuteChartView& view) {
@@ -86,172 +238,38 @@ void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view) {
 }
 
 void DrawMinuteChartLayer(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
-    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    gc.SetBrush(wxBrush(view.background));
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.DrawRectangle(0, 0, width, height);
-
-    const ChartLayout l = LayoutChart(width, height, view.labelWidth, view.textHeight);
-    const ChartArea& p = l.price;
-    const ChartArea& v = l.volume;
-    if (p.width <= 0 || p.height <= 0)
+    DrawBackground(gc, view, width, height);
+    const ChartLayout layout = LayoutChart(width, height, view.labelWidth, view.textHeight);
+    if (layout.price.IsEmpty())
         return;
     const ChartLabelWidths widths = WidthsFit(view.widths, view) ? view.widths : Measure(gc, view);
-
-    // Frame and grid (quarters of the price range, the hours, the lunch break) as one path, so
-    // that they are stroked at once.
-    wxGraphicsPath grid = gc.CreatePath();
-    grid.AddRectangle(p.left, p.top, p.width, p.height);
-    if (v.height > 0)
-        grid.AddRectangle(v.left, v.top, v.width, v.height);
-    for (const double y : {p.top + p.height / 4, p.top + p.height * 3 / 4})
-        AddLine(grid, p.left, y, p.Right(), y);
-    for (const int slot : {60, 120, 180}) {
-        const double x = SlotX(slot, p.left, p.width);
-        AddLine(grid, x, p.top, x, p.Bottom());
-        if (v.height > 0)
-            AddLine(grid, x, v.top, x, v.Bottom());
-    }
-    gc.SetPen(wxPen(kGrid, 1));
-    gc.StrokePath(grid);
-    const double middle = p.top + p.height / 2;
-    gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_DOT));
-    gc.StrokeLine(p.left, middle, p.Right(), middle);
-
-    // The labels' fonts: one per colour, made once per paint.
-    const wxGraphicsFont tones[3] = {gc.CreateFont(view.font, view.up), gc.CreateFont(view.font, view.down),
-                                     gc.CreateFont(view.font, view.equal)};
-    // Scale labels: prices on the left, changes on the right, each in its direction's colour.
-    const PriceScale& s = view.scale;
-    const double th = view.textHeight;
-    if (s.prevClose > 0 || !view.points.empty()) {
-        const double ys[3] = {p.top, middle, p.Bottom()};
-        for (int which = 0; which < 3; ++which) {
-            const double price = MarkPrice(s, which);
-            const double y = ys[which] - th / 2;
-            gc.SetFont(tones[ToneIndex(price, s.prevClose)]);
-            gc.DrawText(MarkPriceText(s, which), p.left - 4 - widths.prices[which], y);
-            gc.DrawText(ChangeText(price, s.prevClose), p.Right() + 4, y);
-        }
-    }
-    // Time labels under the bars: the open at the left, the lunch break centred, the close at the right.
-    gc.SetFont(tones[2]);
-    const double timeX[3] = {p.left, p.left + p.width / 2 - widths.times[1] / 2, p.Right() - widths.times[2]};
-    for (int which = 0; which < 3; ++which)
-        gc.DrawText(kTimeLabels[which], timeX[which], l.timeLabelTop);
-
+    const MinuteChartPlot plot = PlotMinuteChart(view.points, view.scale, layout);
+    DrawGrid(gc, plot);
+    const ToneFonts fonts = {gc.CreateFont(view.font, view.up), gc.CreateFont(view.font, view.down),
+                             gc.CreateFont(view.font, view.equal)};
+    if (plot.labelled)
+        DrawScaleLabels(gc, view, plot, widths, fonts);
+    DrawTimeLabels(gc, plot, widths, fonts[Index(ChartTone::Equal)]);
     if (view.points.empty()) {
-        if (!view.emptyText.empty()) {
-            double w = 0, h = 0;
-            gc.SetFont(view.font, kNote);
-            gc.GetTextExtent(view.emptyText, &w, &h);
-            gc.DrawText(view.emptyText, p.left + (p.width - w) / 2, middle - h - 2);
-        }
-    } else {
-        // Volume bars, each minute coloured by its move against the minute before, in the
-        // minutes' order; the brush changes only with the colour. Whole pixels without smoothing:
-        // crisp bars, and far cheaper than smoothing every bar's edges.
-        const double largest = LargestVolume(view.points);
-        const double barWidth = std::max(1.0, p.width / kMinuteSlots * 0.7);
-        if (largest > 0 && v.height > 0) {
-            const wxGraphicsBrush brushes[3] = {gc.CreateBrush(wxBrush(view.up)),
-                                                gc.CreateBrush(wxBrush(view.down)),
-                                                gc.CreateBrush(wxBrush(view.equal))};
-            gc.SetPen(*wxTRANSPARENT_PEN);
-            gc.SetAntialiasMode(wxANTIALIAS_NONE);
-            const double width = std::max(1.0, std::round(barWidth));
-            int brush = -1;
-            double before = s.prevClose > 0 ? s.prevClose : view.points.front().price;
-            for (const ChartPoint& point : view.points) {
-                const double h = point.volume / largest * (v.height - 1);
-                if (h > 0) {
-                    const int tone = ToneIndex(point.price, before);
-                    if (tone != brush) {
-                        gc.SetBrush(brushes[tone]);
-                        brush = tone;
-                    }
-                    const double left = std::round(SlotX(point.slot, v.left, v.width) - width / 2);
-                    const double top = std::round(v.Bottom() - h);
-                    gc.DrawRectangle(left, top, width, std::round(v.Bottom()) - top);
-                }
-                before = point.price;
-            }
-            gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-        }
-        // The average line, then the price line over it. Bevelled joins: at a pixel's width they
-        // look as the round ones do, and their outline has fewer edges to fill.
-        gc.Clip(p.left, p.top, p.width, p.height + 1);
-        for (const bool average : {true, false}) {
-            wxGraphicsPath path = gc.CreatePath();
-            for (size_t i = 0; i < view.points.size(); ++i) {
-                const ChartPoint& point = view.points[i];
-                const double x = SlotX(point.slot, p.left, p.width);
-                const double y = s.Y(average ? point.average : point.price, p.top, p.height);
-                if (i == 0)
-                    path.MoveToPoint(x, y);
-                else
-                    path.AddLineToPoint(x, y);
-            }
-            wxPen pen(average ? AverageLineColour() : PriceLineColour(view), 1);
-            pen.SetJoin(wxJOIN_BEVEL);
-            gc.SetPen(pen);
-            gc.StrokePath(path);
-        }
-        const ChartPoint& last = view.points.back();
-        gc.SetPen(*wxTRANSPARENT_PEN);
-        gc.SetBrush(wxBrush(PriceLineColour(view)));
-        gc.DrawEllipse(SlotX(last.slot, p.left, p.width) - 2, s.Y(last.price, p.top, p.height) - 2, 4, 4);
-        gc.ResetClip();
+        DrawEmptyText(gc, view, plot);
+        return;
     }
+    DrawVolumeBars(gc, view, plot);
+    DrawPriceLines(gc, view, plot);
 }
 
 void DrawMinuteChartOverlay(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
-    const ChartLayout l = LayoutChart(width, height, view.labelWidth, view.textHeight);
-    const ChartArea& p = l.price;
-    const ChartArea& v = l.volume;
-    if (p.width <= 0 || p.height <= 0)
+    const ChartLayout layout = LayoutChart(width, height, view.labelWidth, view.textHeight);
+    if (layout.price.IsEmpty())
         return;
-    const PriceScale& s = view.scale;
-    const double th = view.textHeight;
     gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    // The cross-hair on the point under the pointer, and its read-out at the top on the other side.
-    if (view.hoverIndex >= 0 && view.hoverIndex < static_cast<int>(view.points.size())) {
-        const ChartPoint& point = view.points[static_cast<size_t>(view.hoverIndex)];
-        const double x = SlotX(point.slot, p.left, p.width);
-        const double y = s.Y(point.price, p.top, p.height);
-        wxGraphicsPath cross = gc.CreatePath();
-        AddLine(cross, x, p.top, x, v.height > 0 ? v.Bottom() : p.Bottom());
-        AddLine(cross, p.left, y, p.Right(), y);
-        gc.SetPen(wxPen(kNote, 1, wxPENSTYLE_SHORT_DASH));
-        gc.StrokePath(cross);
-        // One line where it fits in the plot, else time and price over change and volume.
-        const wxString text = HoverText(point, s.prevClose);
-        gc.SetFont(view.font, view.equal);
-        std::vector<wxString> lines = {text};
-        double w = 0, h = 0;
-        gc.GetTextExtent(text, &w, &h);
-        const size_t split = text.find("  ", text.find("  ") + 2);
-        if (w + 6 > p.width && split != wxString::npos) {
-            lines = {text.substr(0, split), text.substr(split + 2)};
-            double w2 = 0;
-            gc.GetTextExtent(lines[0], &w, &h);
-            gc.GetTextExtent(lines[1], &w2, &h);
-            w = std::max(w, w2);
-        }
-        const double boxX = x < p.left + p.width / 2 ? p.Right() - w - 5 : p.left + 1;
-        gc.SetPen(wxPen(kGrid, 1));
-        gc.SetBrush(wxBrush(view.background));
-        gc.DrawRectangle(boxX, p.top + 1, w + 4, h * static_cast<double>(lines.size()) + 2);
-        for (size_t i = 0; i < lines.size(); ++i)
-            gc.DrawText(lines[i], boxX + 2, p.top + 2 + h * static_cast<double>(i));
+    if (const ChartPoint* point = HoveredPoint(view)) {
+        const CrossHair cross = CrossHairAt(*point, view.scale, layout);
+        DrawCrossHair(gc, cross);
+        DrawReadOut(gc, view, layout.price, *point, cross.vertical.from.x);
     }
-    if (!view.note.empty()) {
-        // Inside the plot: a long error text is cut rather than drawn over the labels.
-        gc.Clip(p.left, p.top, p.width, p.height);
-        gc.SetFont(view.font, kNote);
-        gc.DrawText(view.note, p.left + 2, p.Bottom() - th - 2);
-        gc.ResetClip();
-    }
+    if (!view.note.empty())
+        DrawNote(gc, view, layout.price);
 }
 
 void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height) {
@@ -321,21 +339,6 @@ void MinuteChartPanel::SetColours(const wxColour& up, const wxColour& down, cons
     view_.equal = equal;
     view_.background = background;
     Invalidate();
-}
-
-wxString MinuteChartPanel::GetHoverText() const {
-    if (view_.hoverIndex < 0 || view_.hoverIndex >= static_cast<int>(view_.points.size()))
-        return wxString();
-    return HoverText(view_.points[static_cast<size_t>(view_.hoverIndex)], view_.scale.prevClose);
-}
-
-wxPoint MinuteChartPanel::PointPosition(int index) const {
-    if (index < 0 || index >= static_cast<int>(view_.points.size()))
-        return wxDefaultPosition;
-    const ChartPoint& point = view_.points[static_cast<size_t>(index)];
-    const ChartArea p = Areas().price;
-    return wxPoint(static_cast<int>(std::lround(SlotX(point.slot, p.left, p.width))),
-                   static_cast<int>(std::lround(view_.scale.Y(point.price, p.top, p.height))));
 }
 
 void MinuteChartPanel::Rebuild() {

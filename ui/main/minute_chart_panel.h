@@ -42,6 +42,9 @@ struct MinuteChartView {
 wxColour PriceLineColour(const MinuteChartView& view);
 wxColour AverageLineColour();
 
+// The point under the cross-hair; nullptr while it is hidden.
+const ChartPoint* HoveredPoint(const MinuteChartView& view);
+
 // Measures the fixed labels' widths for the view's scale and font (view.widths), unless they are
 // measured for them already. A paint with widths of another scale or font measures them itself,
 // without keeping them.
@@ -55,7 +58,8 @@ void MeasureLabels(wxGraphicsContext& gc, MinuteChartView& view);
 // cross-hair with its read-out, and the note.
 void DrawMinuteChart(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 // The same in two parts: the layer that stays while the pointer moves (everything but the
-// cross-hair and the note), and the cross-hair with its read-out and the note over it.
+// cross-hair and the note), and the cross-hair with its read-out and the note over it. Each part
+// draws from the chart laid out once (PlotMinuteChart, CrossHairAt).
 void DrawMinuteChartLayer(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 void DrawMinuteChartOverlay(wxGraphicsContext& gc, const MinuteChartView& view, double width, double height);
 
@@ -80,14 +84,10 @@ public:
                     const wxColour& background);
 
     bool HasLine() const { return !rows_.empty(); }
-    size_t PointCount() const { return view_.points.size(); }
-    const wxString& GetNote() const { return view_.note; }
-    // The cross-hair's read-out; "" while it is hidden.
-    wxString GetHoverText() const;
-    // Where point index lies in the panel (as drawn at the panel's current size).
-    wxPoint PointPosition(int index) const;
 
 private:
+    friend struct MinuteChartPanelTestAccess;
+
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMotion(wxMouseEvent& event);

@@ -34,7 +34,6 @@ public:
     void SetSparkline(const wxString& code, const wxBitmap& bitmap);
     // No pictures any more (the column was switched off, or their size changed).
     void ClearSparklines();
-    bool HasSparkline(const wxString& code) const { return sparklineIndex_.count(code) != 0; }
 
     const QuoteRows& Rows() const { return rows_; }
 
