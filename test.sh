@@ -58,8 +58,9 @@ stage "Dependencies"
 ./scripts/install-deps.sh
 read -r HITS_BEFORE MISSES_BEFORE < <(ccache_counts)
 
-stage "Layering check"
+stage "Layering and house rules"
 ./scripts/check_layers.sh
+python3 scripts/check_rules.py
 
 # The Windows libraries (static wxWidgets for MSW, built once into a cache) from now on, at a lower
 # priority: their configure scripts and the Linux builds' single-threaded steps (configuring,

@@ -221,4 +221,3 @@ InstanceListener::InstanceListener(std::function<void(const InstanceMessage&)> o
 }
 
 InstanceListener::~InstanceListener() = default;
-

@@ -164,4 +164,3 @@ InstanceListener::~InstanceListener() {
     if (impl_)
         DestroyWindow(impl_->window);
 }
-
