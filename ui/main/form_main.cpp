@@ -60,7 +60,7 @@ FormMain::FormMain(const wxString& title, const wxPoint& pos, const wxSize& size
     Bind(wxEVT_TIMER, &FormMain::OnEdgeTimer, this, kEdgeTimerId);
 
     for (int i = 0; i < kQuoteListColumns; ++i)
-        m_quoteList->InsertColumn(i, wxString::FromUTF8(kColumnHeaders[i]), kColumnAlign[i]);
+        m_quoteList->InsertColumn(i, T(kColumnHeaders[i]), kColumnAlign[i]);
     m_quoteList->SetColumnWidth(0, 0);
     FitHoldingColumns();
     // A first run may want a wider window than the designed one: placed at that width instead.
@@ -180,12 +180,12 @@ void FormMain::StartRefresh(bool forced) {
 
     auto* thread = new RefreshThread(this, &worker_, MakeRefreshRequest(s));
     if (thread->Create() != wxTHREAD_NO_ERROR) {
-        m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能创建刷新线程"));
+        m_statusText->SetLabel(T("刷新失败 - 不能创建刷新线程"));
         delete thread;
         return;
     }
     if (thread->Run() != wxTHREAD_NO_ERROR) {
-        m_statusText->SetLabel(wxString::FromUTF8("刷新失败 - 不能运行刷新线程"));
+        m_statusText->SetLabel(T("刷新失败 - 不能运行刷新线程"));
         delete thread;
         return;
     }
