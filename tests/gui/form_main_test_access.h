@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edge_hiding_test_access.h"
+#include "list_sparklines_test_access.h"
 #include "ui/main/form_main.h"
 
 #include <wx/hyperlink.h>
@@ -11,7 +13,9 @@
 struct FormMainTestAccess {
     static QuoteListCtrl* QuoteList(const FormMain& f) { return f.m_quoteList; }
     static wxStaticText* StatusText(const FormMain& f) { return f.m_statusText; }
-    static bool SparklineFetchOut(const FormMain& f) { return f.sparklineFetchOut_; }
+    static bool SparklineFetchOut(const FormMain& f) {
+        return ListSparklinesTestAccess::FetchOut(f.listSparklines_);
+    }
     static wxPanel* TotalsBar(const FormMain& f) { return f.m_totalsBar; }
     // The totals line's parts: today's profit, the profit, the percent.
     static wxStaticText* TotalsText(const FormMain& f, int part) {
@@ -22,7 +26,7 @@ struct FormMainTestAccess {
     static wxMenu* ListMenu(const FormMain& f) { return f.listMenu_.get(); }
     static wxMenu* OptionsMenu(const FormMain& f) { return f.optionsMenu_.get(); }
     static const wxTimer& RefreshTimer(const FormMain& f) { return f.refreshTimer_; }
-    static const wxTimer& EdgeTimer(const FormMain& f) { return f.edgeTimer_; }
+    static const wxTimer& EdgeTimer(const FormMain& f) { return EdgeHidingTestAccess::Timer(f.edgeHiding_); }
     static bool IsHotkeyRegistered(const FormMain& f) { return f.hotkey_.IsRegistered(); }
     // The closing-day rules see this UTC instant as now.
     static void SetUtcClock(FormMain& f, std::time_t utc) {
