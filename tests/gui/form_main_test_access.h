@@ -1,6 +1,8 @@
 #pragma once
 
-#include "global_hotkey_test_access.h"
+#include "edge_hiding_test_access.h"
+#include "list_sparklines_test_access.h"
+#include "show_hide_hotkey_test_access.h"
 #include "ui/main/form_main.h"
 
 #include <wx/hyperlink.h>
@@ -12,7 +14,9 @@
 struct FormMainTestAccess {
     static QuoteListCtrl* QuoteList(const FormMain& f) { return f.m_quoteList; }
     static wxStaticText* StatusText(const FormMain& f) { return f.m_statusText; }
-    static bool SparklineFetchOut(const FormMain& f) { return f.sparklineFetchOut_; }
+    static bool SparklineFetchOut(const FormMain& f) {
+        return ListSparklinesTestAccess::FetchOut(f.listSparklines_);
+    }
     static wxPanel* TotalsBar(const FormMain& f) { return f.m_totalsBar; }
     // The totals line's parts: today's profit, the profit, the percent.
     static wxStaticText* TotalsText(const FormMain& f, int part) {
@@ -23,9 +27,9 @@ struct FormMainTestAccess {
     static wxMenu* ListMenu(const FormMain& f) { return f.listMenu_.get(); }
     static wxMenu* OptionsMenu(const FormMain& f) { return f.optionsMenu_.get(); }
     static const wxTimer& RefreshTimer(const FormMain& f) { return f.refreshTimer_; }
-    static const wxTimer& EdgeTimer(const FormMain& f) { return f.edgeTimer_; }
+    static const wxTimer& EdgeTimer(const FormMain& f) { return EdgeHidingTestAccess::Timer(f.edgeHiding_); }
     static bool IsHotkeyRegistered(const FormMain& f) {
-        return GlobalHotkeyTestAccess::IsRegistered(f.hotkey_);
+        return ShowHideHotkeyTestAccess::IsRegistered(f.hotkey_);
     }
     // The closing-day rules see this UTC instant as now.
     static void SetUtcClock(FormMain& f, std::time_t utc) {

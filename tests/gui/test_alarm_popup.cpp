@@ -6,9 +6,11 @@
 #include "ui/dialogs/form_notification_alarm.h"
 #include "ui/dialogs/stock_info_group.h"
 #include "ui/logic/alarm_until.h"
+#include "ui/main/alert_alarms.h"
 #include "window_placer_test_access.h"
 
 #include <wx/display.h>
+#include <wx/frame.h>
 
 namespace {
 
@@ -165,4 +167,68 @@ TEST_F(AlarmPopup, WithoutAQuoteThePopupClosesAtOnce) {
     popup->Show();
     EXPECT_TRUE(WaitFor([] { return Popups().empty(); }));
     EXPECT_TRUE(Record("sh688981").code.empty());
+}
+
+namespace {
+
+// Alarms raised straight from a quote over a bare frame, without the main window or a refresh.
+class DueAlarms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wxTheApp->SetExitOnFrameDelete(false);
+        QuoteStore::Destroy();
+        parent_ = new wxFrame(nullptr, wxID_ANY, "parent");
+    }
+    void TearDown() override {
+        parent_->Destroy();
+        Pump(50);
+        QuoteStore::Destroy();
+        Settings::Destroy();
+    }
+    static std::vector<FormNotificationAlarm*> Popups() {
+        std::vector<FormNotificationAlarm*> popups;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = dynamic_cast<FormNotificationAlarm*>(w); p && !p->IsBeingDeleted())
+                popups.push_back(p);
+        return popups;
+    }
+    TempHome home_;
+    wxFrame* parent_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(DueAlarms, OnlyAConditionThatHoldsWithAlarmsOnOpensAPopupAndLeavesTheRecord) {
+    struct Case {
+        const char* what;
+        const char* preference;
+        const char* code;
+        double price;
+        size_t popups;
+        size_t conditionsLeft; // of the quote's stock
+    };
+    const Case cases[] = {
+        {"alarms off", "[Preference]\nEnableAlarm=0\n", "sh600000", 7.5, 0, 1},
+        {"condition does not hold", "", "sz000001", 9, 0, 1},
+        {"no alert for the stock", "", "sh601318", 50, 0, 0},
+        {"condition holds", "", "sh600000", 7.5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        home_.Write("Tickora.ini", std::string(kOneAlert) + c.preference);
+        Settings::Install(std::make_unique<Settings>(home_.File("Tickora.ini")));
+        StockQuote quote;
+        quote.code = c.code;
+        quote.name = c.code;
+        quote.price = quote.prevClose = c.price;
+        QuoteStore::Instance().Publish({quote}, wxString()); // a popup without its quote closes
+        RaiseDueAlarms(parent_, quote);
+        const std::vector<FormNotificationAlarm*> popups = Popups();
+        EXPECT_EQ(popups.size(), c.popups) << c.what;
+        for (FormNotificationAlarm* popup : popups) {
+            EXPECT_EQ(popup->GetParent(), parent_) << c.what;
+            popup->Destroy();
+        }
+        EXPECT_EQ(Settings::Instance().GetAlertRecord(c.code).conditions.size(), c.conditionsLeft) << c.what;
+        ASSERT_TRUE(WaitFor([] { return Popups().empty(); }));
+    }
 }

@@ -4,6 +4,7 @@
 #include "store/settings.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_window_style.h"
+#include "ui/main/show_hide_hotkey.h"
 #include "unit/test_support.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +99,56 @@ TEST_F(Hotkey, ShortTextLeavesTheOldRegistration) {
     EXPECT_TRUE(frame_->IsShown());
     PressCombination({XK_Control_L, XK_Shift_L, XK_End});
     EXPECT_TRUE(WaitFor([&] { return !frame_->IsShown(); }));
+}
+
+namespace {
+
+// Counts the presses of a show/hide hotkey of its own, without the main window.
+struct CountedHotkey {
+    int presses = 0;
+    ShowHideHotkey hotkey{[this] { ++presses; }};
+};
+
+} // namespace
+
+TEST(ShowHideHotkeyAlone, RunsForItsCombinationAndTakesANewOneOnlyWhenTheTextNamesOne) {
+    CountedHotkey hide;
+    // Another combination that says when the presses before it have been handled.
+    CountedHotkey sentinel;
+    sentinel.hotkey.Register("3,84"); // Ctrl+Alt+T
+    ASSERT_TRUE(ShowHideHotkeyTestAccess::IsRegistered(sentinel.hotkey));
+    int sentinelPresses = 0;
+    // Presses a combination, then the sentinel's, and waits until the sentinel's is handled.
+    auto pressThenSentinel = [&](std::initializer_list<KeySym> keys) {
+        PressCombination(keys);
+        PressCombination({XK_Control_L, XK_Alt_L, XK_t});
+        ++sentinelPresses;
+        return WaitFor([&] { return sentinel.presses == sentinelPresses; });
+    };
+
+    hide.hotkey.Register("3,313"); // Ctrl+Alt+Home
+    ASSERT_TRUE(ShowHideHotkeyTestAccess::IsRegistered(hide.hotkey));
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Alt_L, XK_Home}));
+    EXPECT_EQ(hide.presses, 1);
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Home}));
+    EXPECT_EQ(hide.presses, 1); // another combination
+
+    // Texts that name no combination, or the same one, keep the grab as it is.
+    hide.hotkey.Update("3,");
+    hide.hotkey.Register("");
+    hide.hotkey.Update("3,313");
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Alt_L, XK_Home}));
+    EXPECT_EQ(hide.presses, 2);
+
+    // A new combination replaces the old one.
+    hide.hotkey.Update("6,312"); // Ctrl+Shift+End
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Alt_L, XK_Home}));
+    EXPECT_EQ(hide.presses, 2);
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Shift_L, XK_End}));
+    EXPECT_EQ(hide.presses, 3);
+
+    hide.hotkey.Unregister();
+    EXPECT_FALSE(ShowHideHotkeyTestAccess::IsRegistered(hide.hotkey));
+    ASSERT_TRUE(pressThenSentinel({XK_Control_L, XK_Shift_L, XK_End}));
+    EXPECT_EQ(hide.presses, 3);
 }

@@ -1,8 +1,14 @@
 // The main list's "走势" column against the simulator's minute lines.
+#include "list_sparklines_test_access.h"
 #include "main_window_fixture.h"
 #include "market/minute_thread.h"
 #include "quote_list_ctrl_test_access.h"
 #include "screen_pixel.h"
+#include "ui/main/list_sparklines.h"
+
+#include <wx/frame.h>
+
+#include <memory>
 
 #include <string>
 
@@ -51,7 +57,86 @@ protected:
     }
 };
 
+// The column on a bare list, told by the test whether the window is on the screen.
+class ListSparklinesAlone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wxTheApp->SetExitOnFrameDelete(false);
+        ASSERT_TRUE(sim_.Ok());
+        home_.Write("Tickora.ini", "[Column]\nShowSparkline=True\n" + kColours);
+        Settings::Install(std::make_unique<Settings>(home_.File("Tickora.ini")));
+        frame_ = new wxFrame(nullptr, wxID_ANY, "sparklines", wxPoint(100, 100), wxSize(400, 300));
+        list_ = new QuoteListCtrl(frame_, wxID_ANY, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
+        for (int column = 0; column < kQuoteListColumns; ++column)
+            list_->InsertColumn(column, wxString::Format("c%d", column));
+        frame_->Show();
+        for (const char* code : {"sh600000", "sz000001", "sh601318"}) {
+            StockQuote q;
+            q.code = code;
+            q.name = code;
+            q.price = q.prevClose = 10;
+            quotes_.push_back(q);
+        }
+        list_->ShowQuotes(quotes_);
+    }
+    void TearDown() override {
+        column_.reset();
+        frame_->Destroy();
+        Pump(50);
+        WaitForMinuteThreads();
+        Settings::Destroy();
+    }
+    void MakeColumn() {
+        column_ = std::make_unique<ListSparklines>(
+            *list_, [this] { return onScreen_; },
+            [this]() -> const std::vector<StockQuote>& { return quotes_; });
+    }
+    bool FetchOut() const { return ListSparklinesTestAccess::FetchOut(*column_); }
+    int MinuteRequests() const { return sim_.Requests("GET /appstock/app/minute/query?code="); }
+
+    TempHome home_;
+    MarketSim sim_{home_.Path()};
+    wxFrame* frame_ = nullptr;
+    QuoteListCtrl* list_ = nullptr;
+    std::vector<StockQuote> quotes_;
+    bool onScreen_ = false;
+    std::unique_ptr<ListSparklines> column_;
+};
+
 } // namespace
+
+TEST_F(ListSparklinesAlone, FetchesOnlyWhileTheWindowIsOnTheScreen) {
+    MakeColumn();
+    column_->Update(quotes_);
+    EXPECT_FALSE(FetchOut()); // off the screen: nothing asked
+
+    onScreen_ = true;
+    column_->Update(quotes_);
+    EXPECT_TRUE(FetchOut());
+    ASSERT_TRUE(WaitFor([&] { return !FetchOut(); }));
+    for (const StockQuote& q : quotes_)
+        EXPECT_TRUE(list_->HasSparkline(q.code)) << q.code;
+    EXPECT_EQ(MinuteRequests(), 3);
+    EXPECT_GE(column_->Width(), list_->FromDIP(60));
+
+    // Switched off, the pictures go and nothing more is asked.
+    Settings::Instance().SetShowSparkline(false);
+    column_->Update(quotes_);
+    EXPECT_FALSE(FetchOut());
+    for (const StockQuote& q : quotes_)
+        EXPECT_FALSE(list_->HasSparkline(q.code)) << q.code;
+}
+
+TEST_F(ListSparklinesAlone, GoneWhileItsFetchesRunNothingPostsToIt) {
+    // Under the address sanitizer a fetch that posted to the column after it went would fail here.
+    onScreen_ = true;
+    MakeColumn();
+    column_->Update(quotes_);
+    ASSERT_TRUE(FetchOut());
+    column_.reset();
+    WaitForMinuteThreads();
+    EXPECT_GE(MinuteRequests(), 1);
+}
 
 TEST_F(SparklineColumn, OffByDefaultItAsksForNoMinuteLine) {
     OpenList("[Stock]\nCode=sh600000,sz000001\n", 2);

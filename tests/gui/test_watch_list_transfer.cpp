@@ -1,9 +1,13 @@
 // The options menu's watch-list import and export, the file dialogs answered by the test's hook.
 #include "main_window_fixture.h"
 #include "modal_answers.h"
+#include "ui/main/watch_list_transfer_dialogs.h"
 
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -168,4 +172,72 @@ TEST_F(WatchListTransfer, ExportWritesTextOrCsvThatImportsBack) {
     EXPECT_EQ(s.GetWatchList(), "sh000001,sz399001,sh600000,sz000001");
     EXPECT_EQ(s.GetCost("sh600000"), "10");
     EXPECT_EQ(s.GetShares("sh600000"), 100);
+}
+
+namespace {
+
+// The import and export dialogs on a bare frame, without the main window.
+class WatchListTransferDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wxTheApp->SetExitOnFrameDelete(false);
+        home_.Write("Tickora.ini", kTwo);
+        Settings::Install(std::make_unique<Settings>(home_.File("Tickora.ini")));
+        parent_ = new wxFrame(nullptr, wxID_ANY, "parent");
+    }
+    void TearDown() override {
+        parent_->Destroy();
+        Pump(50);
+        QuoteStore::Destroy();
+        Settings::Destroy();
+    }
+    TempHome home_;
+    wxFrame* parent_ = nullptr;
+};
+
+} // namespace
+
+// The caller refreshes when the import says the settings took stocks, and only then.
+TEST_F(WatchListTransferDialogs, ImportSaysWhetherTheSettingsTookTheStocks) {
+    home_.Write("new.txt", "sh600036\n");
+    home_.Write("known.txt", "sh600000\n");
+    home_.Write("big.txt", std::string(1024 * 1024 + 1, '6'));
+    struct Case {
+        const char* what;
+        std::vector<ModalAnswers::Answer> answers;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"file dialog cancelled", {ModalAnswers::Code(wxID_CANCEL)}, false},
+        {"nothing new in the file",
+         {ChooseFile(home_.File("known.txt")), ModalAnswers::Code(wxID_OK)},
+         false},
+        {"file refused", {ChooseFile(home_.File("big.txt")), ModalAnswers::Code(wxID_OK)}, false},
+        {"summary declined", {ChooseFile(home_.File("new.txt")), ModalAnswers::Code(wxID_NO)}, false},
+        {"summary accepted", {ChooseFile(home_.File("new.txt")), ModalAnswers::Code(wxID_YES)}, true},
+    };
+    for (const Case& c : cases) {
+        ModalAnswers answers(c.answers);
+        EXPECT_EQ(ImportWatchList(parent_), c.imported) << c.what;
+        EXPECT_TRUE(answers.AllAnswered()) << c.what;
+        EXPECT_EQ(Settings::Instance().GetWatchList(),
+                  c.imported ? "sh600000,sz000001,sh600036" : "sh600000,sz000001")
+            << c.what;
+    }
+}
+
+TEST_F(WatchListTransferDialogs, ExportWritesTheListWhereTheUserChose) {
+    {
+        ModalAnswers answers({ChooseFile(home_.File("out/list"))});
+        std::filesystem::create_directories(home_.File("out"));
+        ExportWatchList(parent_);
+        ASSERT_TRUE(answers.AllAnswered());
+    }
+    EXPECT_EQ(home_.Read("out/list.txt"), "sh600000\nsz000001\n");
+    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.File("out")));
+    // Cancelled: nothing is written, the folder stays.
+    ModalAnswers answers({ModalAnswers::Code(wxID_CANCEL)});
+    ExportWatchList(parent_);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.File("out")));
 }

@@ -1,6 +1,7 @@
 #include "ui/logic/holdings.h"
 
 #include "base/quote_format.h"
+#include "base/ui_text.h"
 #include "store/settings.h"
 
 #include <cmath>
@@ -105,9 +106,8 @@ HoldingCells MakeHoldingCells(const HoldingFigures& f) {
 
 TotalsTexts MakeTotalsTexts(const HoldingTotals& t) {
     TotalsTexts texts;
-    texts.todayProfit =
-        wxString::FromUTF8("今日盈亏 ") + (t.todayProfit ? FormatMoney(*t.todayProfit) : "--");
-    texts.profit = wxString::FromUTF8("持有盈亏 ") + (t.profit ? FormatMoney(*t.profit) : "--");
+    texts.todayProfit = T("今日盈亏 ") + (t.todayProfit ? FormatMoney(*t.todayProfit) : "--");
+    texts.profit = T("持有盈亏 ") + (t.profit ? FormatMoney(*t.profit) : "--");
     texts.profitPercent = t.profitPercent ? FormatPercent(*t.profitPercent) : wxString("--");
     return texts;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "market/stock_quote.h"
-#include "platform/global_hotkey.h"
 #include "platform/nested_loops.h"
 #include "platform/status_icon.h"
 #include "ui/common/window_placer.h"
 #include "ui/logic/closed_day_watch.h"
-#include "ui/logic/holdings.h"
 #include "ui/logic/list_commands.h"
-#include "ui/logic/sparkline_lines.h"
-#include "ui/main/edge_docker.h"
+#include "ui/main/edge_hiding.h"
 #include "ui/main/frame_main.h"
-#include "ui/main/sparkline_image.h"
+#include "ui/main/holding_rows.h"
+#include "ui/main/list_sparklines.h"
+#include "ui/main/show_hide_hotkey.h"
+#include "ui/main/totals_line.h"
 
+#include <wx/panel.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -28,7 +29,12 @@ class FormDetail;
 class RefreshThread;
 class wxThreadEvent;
 
-// The main window's logic: the quote list, the refresh cycle and the show/hide hotkey.
+// The main window's logic: the quote list, the refresh cycle, the menus and the window's ways on
+// and off the screen. Its features of their own are owned here and wired to the window: the rows
+// with their holdings (HoldingRows), the totals line (TotalsLine), the 走势 column
+// (ListSparklines), edge hiding (EdgeHiding), the show/hide hotkey (ShowHideHotkey), the
+// watch-list import and export (watch_list_transfer_dialogs.h) and the alert popups
+// (alert_alarms.h).
 class FormMain : public FrameMain {
 public:
     FormMain(const wxString& title, const wxPoint& pos, const wxSize& size, long style);
@@ -50,13 +56,6 @@ public:
     // The cost and alert dialogs for the selected stock.
     void SetCostCommand();
     void SetAlertsCommand();
-    // The options menu's "导入自选股..." and "导出自选股...": a file chosen in the native dialog, a
-    // summary to confirm before an import changes anything, a forced refresh after it.
-    void ImportStocksCommand();
-    void ExportStocksCommand();
-    // Tests a quote against its stock's alerts; a condition that holds is removed and told in a popup.
-    void EvaluateAlerts(const StockQuote& quote);
-    void RaiseAlarm(const StockQuote& quote, const AlertCondition& condition, const wxString& text);
     void OpenStockPage(StockSite site);
     void ShowDetailsCommand();
     // The selected row, -1 when none.
@@ -101,60 +100,21 @@ private:
     void OnQuotesRefreshed(wxThreadEvent& event);
     void OnOptionsApplied(wxCommandEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
-    void OnEdgeTimer(wxTimerEvent& event);
-    // Runs the edge timer while AutoDock is on and a shown window is in an edge zone; stops it
-    // otherwise.
-    void UpdateEdgeTimer();
-    void WatchPlace(wxWindow* window);
-    void StopWatchingPlace(wxWindow* window);
-    template <class Event> void OnPlaceChanged(Event& event) {
-        UpdateEdgeTimer();
-        event.Skip();
-    }
     void OnCostChanged(wxCommandEvent& event);
-    // The money columns and the totals line (form_main_holdings.cpp): widths that fit their
-    // figures, the rows of the quotes with the stored holdings, the totals line shown while a
-    // stock has shares.
-    void FitHoldingColumns();
-    void ShowHoldings(const std::vector<StockQuote>& quotes);
-    void ShowTotals(const HoldingTotals& totals);
-    // The 走势 column (form_main_sparklines.cpp): each visible stock's minute line fetched at most
-    // once a minute in the refresh cycle, one batch at a time, only while the column is shown;
-    // between fetches the lines follow the quotes.
-    void UpdateSparklines(const std::vector<StockQuote>& quotes);
-    void OnMinuteDone(wxThreadEvent& event);
-    void DrawSparklineOf(const wxString& code);
-    std::vector<wxString> VisibleCodes() const;
-    int SparklineColumnWidth() const;
     void OnListBeginDrag(wxListEvent& event);
     void OnStatusIconCommand(StatusIconCommand command);
-    void RegisterHotkey();
-    void OnHotkey(const Shortcut& pressed);
+    // The show/hide hotkey was pressed.
+    void OnHotkey();
     void SetStatus(const wxString& text, const wxColour& colour);
     void ShowAdjustSettingsLink(bool show);
     int RefreshPeriodMs() const;
-    bool IsColumnShown(int column) const;
     // Whether a point of the list's row area is on a row (not the empty part below the rows).
     bool IsOnRow(const wxPoint& rowAreaPoint) const;
 
     bool closing_ = false;
-    std::vector<StockQuote> shownQuotes_;         // what the rows show, for a change of a holding
-    std::vector<wxString> unanswered_;            // codes the last answer named without a quote
-    int holdingWidths_[kHoldingColumnCount] = {}; // the money columns' widths while shown
-    SparklineLines sparklines_;
-    SparklineColours sparklineColours_;
-    wxSize sparklineSize_;           // the pictures' size now (logical pixels)
-    double sparklineScale_ = 0;      // and the screen scale they were drawn for
-    bool sparklineFetchOut_ = false; // a batch of minute-line fetches is running
-    FormDetail* detail_ = nullptr;   // made hidden at its first use, destroyed on close
-    EdgeDocker mainDocker_;
-    EdgeDocker detailDocker_;
-    int hotkeyModifiers_ = 0;
-    int hotkeyKeyCode_ = 0;
-    GlobalHotkey hotkey_;
+    FormDetail* detail_ = nullptr; // made hidden at its first use, destroyed on close
     WindowPlacer placer_{this};
     wxPoint dragOffset_;
-    wxTimer edgeTimer_;
     wxTimer refreshTimer_;
     NestedLoopWatch nestedLoops_;
     bool quitWaiting_ = false; // a quit waits for the nested loops it asked to end
@@ -162,6 +122,16 @@ private:
     // of the closing-day table (tests set their own instant).
     ClosedDayWatch closedDayWatch_;
     std::function<std::time_t()> utcClock_ = [] { return std::time(nullptr); };
+
+    HoldingRows holdingRows_{*m_quoteList, [this] { return utcClock_(); }};
+    TotalsLine totalsLine_{{m_totalsBar, m_totalsTodayText, m_totalsProfitText, m_totalsPercentText},
+                           *m_mainPanel,
+                           *m_quoteList};
+    ListSparklines listSparklines_{
+        *m_quoteList, [this] { return IsShown(); },
+        [this]() -> const std::vector<StockQuote>& { return holdingRows_.Listed(); }};
+    EdgeHiding edgeHiding_{*this, placer_, [this] { StartRefresh(true); }};
+    ShowHideHotkey hotkey_{[this] { OnHotkey(); }};
 
     RefreshThread* worker_ = nullptr; // written only by the refresh threads' registry, under its lock
     bool menuOpen_ = false;           // a pop-up menu takes the keyboard: the list keeps its selection

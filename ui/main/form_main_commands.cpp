@@ -11,6 +11,7 @@
 #include "ui/logic/ui_texts.h"
 #include "ui/main/form_detail.h"
 #include "ui/main/form_main.h"
+#include "ui/main/watch_list_transfer_dialogs.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -215,10 +216,11 @@ void FormMain::OnMenuCommand(wxCommandEvent& event) {
         OpenUrl(MakerPageUrl("/ipo"));
         break;
     case kImportStocks:
-        ImportStocksCommand();
+        if (ImportWatchList(this))
+            StartRefresh(true); // the new rows appear with the refresh
         break;
     case kExportStocks:
-        ExportStocksCommand();
+        ExportWatchList(this);
         break;
     case kAbout: {
         FormAbout about(this);

@@ -1,13 +1,16 @@
 // The main window's 走势 column: the day's sparkline of every visible stock.
+#include "ui/main/list_sparklines.h"
+
 #include "market/minute_thread.h"
 #include "market/trade_date.h"
 #include "store/settings.h"
 #include "ui/common/price_colour.h"
 #include "ui/logic/market_settings.h"
 #include "ui/logic/quote_rows.h"
-#include "ui/main/form_main.h"
+#include "ui/main/quote_list_ctrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -20,38 +23,49 @@ bool SameColours(const SparklineColours& a, const SparklineColours& b) {
 
 } // namespace
 
-int FormMain::SparklineColumnWidth() const {
-    // The picture, and the list's margins around a cell's picture.
-    return m_quoteList->FromDIP(kSparklineWidth) + m_quoteList->FromDIP(12);
+ListSparklines::ListSparklines(QuoteListCtrl& list, std::function<bool()> onScreen,
+                               std::function<const std::vector<StockQuote>&()> listedQuotes)
+    : list_(list), onScreen_(std::move(onScreen)), listedQuotes_(std::move(listedQuotes)) {
+    Bind(EVT_MINUTE_DONE, &ListSparklines::OnMinuteDone, this);
 }
 
-std::vector<wxString> FormMain::VisibleCodes() const {
-    const QuoteRows& rows = m_quoteList->Rows();
+ListSparklines::~ListSparklines() {
+    // A batch still running must not post here any more.
+    DetachMinuteOwner(this);
+}
+
+int ListSparklines::Width() const {
+    // The picture, and the list's margins around a cell's picture.
+    return list_.FromDIP(kSparklineWidth) + list_.FromDIP(12);
+}
+
+std::vector<wxString> ListSparklines::VisibleCodes() const {
+    const QuoteRows& rows = list_.Rows();
     std::vector<wxString> codes;
-    const long top = std::max(0L, m_quoteList->GetTopItem());
+    const long top = std::max(0L, list_.GetTopItem());
     // One row more than fit whole: the half row at the bottom shows too.
-    const long end = std::min(rows.Count(), top + m_quoteList->GetCountPerPage() + 1);
+    const long end = std::min(rows.Count(), top + list_.GetCountPerPage() + 1);
     for (long row = top; row < end; ++row)
         codes.push_back(rows.At(row).code);
     return codes;
 }
 
-void FormMain::UpdateSparklines(const std::vector<StockQuote>& quotes) {
+void ListSparklines::Update(const std::vector<StockQuote>& quotes) {
     Settings& s = Settings::Instance();
     if (!s.GetShowSparkline()) {
         sparklines_.Clear();
-        m_quoteList->ClearSparklines();
+        list_.ClearSparklines();
         return;
     }
     // A new colour or screen scale draws every picture again.
     const SparklineColours colours{ColourFromSetting(s.GetUpColor()), ColourFromSetting(s.GetDownColor()),
                                    ColourFromSetting(s.GetEqualColor())};
-    const wxSize size(m_quoteList->FromDIP(kSparklineWidth), m_quoteList->GetCharHeight());
-    const double scale = m_quoteList->GetContentScaleFactor();
+    const wxSize size(list_.FromDIP(kSparklineWidth), list_.GetCharHeight());
+    const double scale = list_.GetContentScaleFactor();
     const bool redrawAll =
         !SameColours(colours, sparklineColours_) || size != sparklineSize_ || scale != sparklineScale_;
     if (redrawAll) {
-        m_quoteList->ClearSparklines();
+        list_.ClearSparklines();
         sparklineColours_ = colours;
         sparklineSize_ = size;
         sparklineScale_ = scale;
@@ -74,7 +88,7 @@ void FormMain::UpdateSparklines(const std::vector<StockQuote>& quotes) {
     }
 
     // One batch at a time, of the rows in view, only while the window is on the screen.
-    if (sparklineFetchOut_ || !IsShown())
+    if (sparklineFetchOut_ || !onScreen_())
         return;
     const std::vector<wxString> due = sparklines_.TakeDue(VisibleCodes(), now);
     if (due.empty())
@@ -85,7 +99,7 @@ void FormMain::UpdateSparklines(const std::vector<StockQuote>& quotes) {
             sparklines_.Receive(code, MinuteAnswer(), true);
 }
 
-void FormMain::OnMinuteDone(wxThreadEvent& event) {
+void ListSparklines::OnMinuteDone(wxThreadEvent& event) {
     if (event.GetInt() == 0)
         sparklineFetchOut_ = false;
     const MinuteOutcome outcome = event.GetPayload<MinuteOutcome>();
@@ -95,13 +109,14 @@ void FormMain::OnMinuteDone(wxThreadEvent& event) {
         DrawSparklineOf(outcome.code);
 }
 
-void FormMain::DrawSparklineOf(const wxString& code) {
+void ListSparklines::DrawSparklineOf(const wxString& code) {
     const SparklineLines::Line* line = sparklines_.Find(code);
     if (!line || sparklineSize_.x <= 0)
         return;
-    const auto quote = std::find_if(shownQuotes_.begin(), shownQuotes_.end(),
-                                    [&code](const StockQuote& q) { return q.code == code; });
-    const double prevClose = quote != shownQuotes_.end() ? quote->prevClose : 0;
-    m_quoteList->SetSparkline(
+    const std::vector<StockQuote>& listed = listedQuotes_();
+    const auto quote =
+        std::find_if(listed.begin(), listed.end(), [&code](const StockQuote& q) { return q.code == code; });
+    const double prevClose = quote != listed.end() ? quote->prevClose : 0;
+    list_.SetSparkline(
         code, SparklineBitmap(line->rows, prevClose, sparklineColours_, sparklineSize_, sparklineScale_));
 }

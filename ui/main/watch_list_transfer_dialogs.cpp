@@ -1,11 +1,12 @@
 // The options menu's watch-list import and export: the file dialogs and questions; what is read,
 // written and asked is decided by store/watch_list_file and ui/logic/watch_list_transfer.
+#include "ui/main/watch_list_transfer_dialogs.h"
+
 #include "base/ui_text.h"
 #include "market/quote_store.h"
 #include "store/settings.h"
 #include "ui/logic/ui_texts.h"
 #include "ui/logic/watch_list_transfer.h"
-#include "ui/main/form_main.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -34,44 +35,44 @@ void ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption
 
 } // namespace
 
-void FormMain::ImportStocksCommand() {
+bool ImportWatchList(wxWindow* parent) {
     Settings& settings = Settings::Instance();
-    wxFileDialog open(this, T(kImportTitle), settings.GetWatchListFolder(), wxString(), ImportWildcard(),
+    wxFileDialog open(parent, T(kImportTitle), settings.GetWatchListFolder(), wxString(), ImportWildcard(),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (open.ShowModal() != wxID_OK)
-        return;
+        return false;
     const wxString path = ChosenPath(open);
     const WatchListFileContent content = ReadWatchListFile(path);
     if (content.error != WatchListFileError::None) {
-        ShowMessage(this, ImportRefusedText(content.error), "Tickora", wxICON_WARNING);
-        return;
+        ShowMessage(parent, ImportRefusedText(content.error), "Tickora", wxICON_WARNING);
+        return false;
     }
     const WatchListImportPlan plan =
         PlanWatchListImport(content, settings.GetWatchList(), settings.GetCosts(), settings.GetAllShares());
     const wxString summary = ImportSummaryText(content, plan);
     if (!plan.ChangesAnything()) {
-        ShowMessage(this, summary, T(kImportTitle), wxICON_INFORMATION);
-        return;
+        ShowMessage(parent, summary, T(kImportTitle), wxICON_INFORMATION);
+        return false;
     }
-    wxMessageDialog ask(this, summary, T(kImportTitle), wxYES_NO | wxICON_QUESTION);
+    wxMessageDialog ask(parent, summary, T(kImportTitle), wxYES_NO | wxICON_QUESTION);
     ask.SetYesNoLabels(T("导入"), T(kCancelText));
     if (ask.ShowModal() != wxID_YES)
-        return;
+        return false;
     if (plan.replacedRecords > 0) {
-        wxMessageDialog replace(this, ReplaceRecordsText(plan.replacedRecords), T(kImportTitle),
+        wxMessageDialog replace(parent, ReplaceRecordsText(plan.replacedRecords), T(kImportTitle),
                                 wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
         if (replace.ShowModal() != wxID_YES)
-            return;
+            return false;
     }
     // Nothing is written before this point: a cancel leaves the settings file as it was.
     settings.ImportStocks(plan.toAdd, plan.costs, plan.shares);
     RememberFolder(path);
-    StartRefresh(true); // the new rows appear with the refresh
+    return true;
 }
 
-void FormMain::ExportStocksCommand() {
+void ExportWatchList(wxWindow* parent) {
     Settings& settings = Settings::Instance();
-    wxFileDialog save(this, T(kExportTitle), settings.GetWatchListFolder(), ExportDefaultName(),
+    wxFileDialog save(parent, T(kExportTitle), settings.GetWatchListFolder(), ExportDefaultName(),
                       ExportWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (save.ShowModal() != wxID_OK)
         return;
@@ -83,7 +84,7 @@ void FormMain::ExportStocksCommand() {
     const std::string bytes = ExportBytes(filter, SplitPieces(settings.GetWatchList(), ','), names,
                                           settings.GetCosts(), settings.GetAllShares());
     if (!WriteWatchListFile(path, bytes)) {
-        ShowMessage(this, ExportFailedText(path), "Tickora", wxICON_WARNING);
+        ShowMessage(parent, ExportFailedText(path), "Tickora", wxICON_WARNING);
         return;
     }
     RememberFolder(path);
