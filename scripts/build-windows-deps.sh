@@ -75,9 +75,7 @@ UNUSED=(
     dirpicker prefseditor creddlg fs_inet fs_zip fs_archive zipstream tarstream arcstream
     secretstore spellcheck taskbarbutton pcx iff pnm tga gif
 )
-# -O1 instead of configure's -O2: a quarter less compile time; the toolkit's code is thin wrappers
-# around Windows' own controls and drawing, where the difference does not show.
-(cd "$WORK/wx-build" && CFLAGS=-O1 CXXFLAGS=-O1 "$WSRC/configure" -q --host=$HOST --prefix="$PREFIX" \
+(cd "$WORK/wx-build" && "$WSRC/configure" -q --host=$HOST --prefix="$PREFIX" \
     --with-msw --disable-shared --disable-debug_info --enable-pch --disable-dependency-tracking \
     --with-libpng=sys --with-zlib=sys --without-libjpeg --without-libtiff --without-expat \
     --without-regex --without-opengl --without-liblzma --disable-xrc \

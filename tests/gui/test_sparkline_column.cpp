@@ -115,7 +115,7 @@ TEST_F(ListSparklinesAlone, FetchesOnlyWhileTheWindowIsOnTheScreen) {
     EXPECT_TRUE(FetchOut());
     ASSERT_TRUE(WaitFor([&] { return !FetchOut(); }));
     for (const StockQuote& q : quotes_)
-        EXPECT_TRUE(list_->HasSparkline(q.code)) << q.code;
+        EXPECT_TRUE(QuoteListCtrlTestAccess::HasSparkline(*list_, q.code)) << q.code;
     EXPECT_EQ(MinuteRequests(), 3);
     EXPECT_GE(column_->Width(), list_->FromDIP(60));
 
@@ -124,7 +124,7 @@ TEST_F(ListSparklinesAlone, FetchesOnlyWhileTheWindowIsOnTheScreen) {
     column_->Update(quotes_);
     EXPECT_FALSE(FetchOut());
     for (const StockQuote& q : quotes_)
-        EXPECT_FALSE(list_->HasSparkline(q.code)) << q.code;
+        EXPECT_FALSE(QuoteListCtrlTestAccess::HasSparkline(*list_, q.code)) << q.code;
 }
 
 TEST_F(ListSparklinesAlone, GoneWhileItsFetchesRunNothingPostsToIt) {
