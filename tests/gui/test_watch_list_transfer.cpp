@@ -4,6 +4,7 @@
 #include "ui/main/watch_list_transfer_dialogs.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -234,10 +235,12 @@ TEST_F(WatchListTransferDialogs, ExportWritesTheListWhereTheUserChose) {
         ASSERT_TRUE(answers.AllAnswered());
     }
     EXPECT_EQ(home_.Read("out/list.txt"), "sh600000\nsz000001\n");
-    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.File("out")));
+    // The folder as the platform writes it (Windows: with backslashes only).
+    const wxString folder = wxFileName::DirName(wxString::FromUTF8(home_.File("out"))).GetPath();
+    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), folder);
     // Cancelled: nothing is written, the folder stays.
     ModalAnswers answers({ModalAnswers::Code(wxID_CANCEL)});
     ExportWatchList(parent_);
     EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), wxString::FromUTF8(home_.File("out")));
+    EXPECT_EQ(Settings::Instance().GetWatchListFolder(), folder);
 }
