@@ -19,15 +19,17 @@ const char kOneAlert[] =
     "[Stock]\nCode=sh600000,sz000001\n"
     "Notification=sh600000:1,0.010,20151214093000;-sz000001:1,99999.000,20151214093000;-\n";
 
+// The alert popups open now (one being deleted no longer counts).
+std::vector<FormNotificationAlarm*> Popups() {
+    std::vector<FormNotificationAlarm*> popups;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<FormNotificationAlarm*>(w); p && !p->IsBeingDeleted())
+            popups.push_back(p);
+    return popups;
+}
+
 class AlarmPopup : public MainWindow {
 protected:
-    static std::vector<FormNotificationAlarm*> Popups() {
-        std::vector<FormNotificationAlarm*> popups;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* p = dynamic_cast<FormNotificationAlarm*>(w); p && !p->IsBeingDeleted())
-                popups.push_back(p);
-        return popups;
-    }
     void Click(wxButton* button) {
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
@@ -184,13 +186,6 @@ protected:
         Pump(50);
         QuoteStore::Destroy();
         Settings::Destroy();
-    }
-    static std::vector<FormNotificationAlarm*> Popups() {
-        std::vector<FormNotificationAlarm*> popups;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* p = dynamic_cast<FormNotificationAlarm*>(w); p && !p->IsBeingDeleted())
-                popups.push_back(p);
-        return popups;
     }
     TempHome home_;
     wxFrame* parent_ = nullptr;
